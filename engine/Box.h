@@ -1,0 +1,30 @@
+#ifndef QL_BOX_H
+#define QL_BOX_H
+
+#include "Vector.h"
+
+namespace ql {
+
+/// An axis-aligned rectangle: top-left corner and extents to the right
+/// (horizontal) and downwards (vertical), in cells. An object's box is
+/// relative to its position; worldBox places it.
+struct Box {
+    Vector corner;
+    float horizontal = 0.0f;
+    float vertical = 0.0f;
+
+    Box() = default;
+    Box(const Vector& corner, float horizontal, float vertical)
+        : corner(corner), horizontal(horizontal), vertical(vertical) {}
+};
+
+/// The box moved to a position: corner = box corner + position, same extents.
+Box worldBox(const Box& box, const Vector& position);
+
+/// True when the two world boxes overlap. Edges are inclusive, so boxes that
+/// only share an edge or a corner intersect. Any comparison with NaN is false.
+bool boxesIntersect(const Box& a, const Box& b);
+
+} // namespace ql
+
+#endif

@@ -1,0 +1,39 @@
+#ifndef QL_CELL_GRID_H
+#define QL_CELL_GRID_H
+
+#include "Vector.h"
+
+#include <string>
+
+namespace ql {
+
+/// A record of what was drawn: one character and colour for each of the
+/// 80 × 24 cells. The display writes into it when one is attached, so tests
+/// and tools can read a frame as text. Cells never drawn hold a space and -1.
+class CellGrid {
+public:
+    static constexpr int COLUMNS = 80;
+    static constexpr int ROWS = 24;
+
+    CellGrid() { clear(); }
+
+    void clear();
+    /// Records a character at the cell nearest to a position in cells; a
+    /// position off the grid is not recorded.
+    void record(const Vector& position, char character, int color);
+
+    char charAt(int column, int row) const;
+    int colorAt(int column, int row) const;
+    /// One row as text, trailing blanks kept.
+    std::string rowText(int row) const;
+    /// All rows joined with newlines.
+    std::string toString() const;
+
+private:
+    char characters[ROWS][COLUMNS];
+    int colors[ROWS][COLUMNS];
+};
+
+} // namespace ql
+
+#endif

@@ -1,0 +1,81 @@
+#ifndef QL_DISPLAY_MANAGER_H
+#define QL_DISPLAY_MANAGER_H
+
+#include "Color.h"
+#include "Frame.h"
+#include "Manager.h"
+#include "Vector.h"
+
+#include <SFML/Graphics.hpp>
+
+#include <memory>
+#include <string>
+
+namespace ql {
+
+class CellGrid;
+
+/// Name of the font file, in the working directory.
+constexpr const char* FONT_FILE_NAME = "ql-font.ttf";
+
+/// Owns the one window and draws coloured characters on its 80 × 24 grid.
+/// Positions are in cells and are not rounded: a cell's pixel position is
+/// (x × 12.8, y × 32).
+class DisplayManager : public Manager {
+public:
+    static DisplayManager& getInstance();
+    ~DisplayManager() override;
+
+    /// Opens the 1024 × 768 window and loads the font. 0 on success or when a
+    /// window already exists; -1 when the font cannot be loaded (the window
+    /// then stays open and the manager not started).
+    int startUp() override;
+    /// Closes and destroys the window.
+    void shutDown() override;
+
+    sf::RenderWindow* getWindow() const { return window.get(); }
+    int getWindowWidth() const { return windowWidth; }
+    int getWindowHeight() const { return windowHeight; }
+    int getColumns() const { return columns; }
+    int getRows() const { return rows; }
+    float cellWidth() const;
+    float cellHeight() const;
+    /// Character size used for every cell: 2 × the smaller cell side, truncated.
+    unsigned characterSize() const;
+
+    /// Draws one character in a Color (0..7; other values keep the previous
+    /// cell's colour). 0 when drawn, -1 without a window.
+    int drawCell(const Vector& position, char character, int color);
+    /// Draws a frame, centred on the position or with its top-left there,
+    /// leaving out characters equal to transparency when it is not 0.
+    /// -1 for a frame with no characters.
+    int drawFrame(const Vector& position, Frame frame, bool centered, int color, char transparency);
+    /// Draws the text in YELLOW, centred on position.x. Always 0.
+    int drawString(const Vector& position, std::string text);
+    /// Shows the frame drawn and clears the window to opaque black.
+    void presentFrame();
+
+    /// Attaches a grid that records every cell drawn from now on (null
+    /// detaches). Recording works with or without a window.
+    void setRecorder(CellGrid* grid) { recorder = grid; }
+    CellGrid* getRecorder() const { return recorder; }
+
+private:
+    DisplayManager();
+
+    sf::Font font;
+    std::unique_ptr<sf::RenderWindow> window;
+    const int windowWidth = 1024;
+    const int windowHeight = 768;
+    const int columns = 80;
+    const int rows = 24;
+
+    std::unique_ptr<sf::Text> cellText;
+    // The colour the cell text carries, mirrored for the recorder.
+    int currentColor = WHITE;
+    CellGrid* recorder = nullptr;
+};
+
+} // namespace ql
+
+#endif

@@ -1,0 +1,62 @@
+#ifndef QL_ENGINE_EVENTS_H
+#define QL_ENGINE_EVENTS_H
+
+#include "Event.h"
+#include "Vector.h"
+
+namespace ql {
+
+class Object;
+
+/// What happened to a key. KEY_HELD: the key is down at the time of the poll.
+enum KeyAction { KEY_ACTION_NONE = -1, KEY_PRESS = 0, KEY_RELEASE = 1, KEY_HELD = 2 };
+
+/// What happened to the mouse. No event carries 0.
+enum MouseAction { MOUSE_ACTION_NONE = -1, MOUSE_PRESS = 1, MOUSE_MOVE = 2 };
+
+/// Raised once per frame by the frame loop, carrying the frame number from 0.
+class EventStep : public Event {
+public:
+    explicit EventStep(int stepCount) : stepCount(stepCount) { setType("ql::step"); }
+    int stepCount;
+};
+
+/// Sent by moveObject to the mover and then to the object it would meet.
+/// The pointers are valid only while the event is being delivered.
+class EventCollision : public Event {
+public:
+    EventCollision(const Vector& where, Object* mover, Object* other)
+        : collisionPosition(where), mover(mover), other(other) {
+        setType("ql::collision");
+    }
+    Vector collisionPosition;
+    Object* mover;
+    Object* other;
+};
+
+/// Sent to a mover whose new position lies outside the world's boundary.
+class EventOut : public Event {
+public:
+    EventOut() { setType("ql::out"); }
+};
+
+/// A key event; key is SFML's key number (0..100, -1 for an unknown key).
+class EventKeyboard : public Event {
+public:
+    EventKeyboard() { setType("ql::keyboard"); }
+    int key = -1;
+    int action = KEY_ACTION_NONE;
+};
+
+/// A mouse event; position is in window pixels.
+class EventMouse : public Event {
+public:
+    EventMouse() { setType("ql::mouse"); }
+    int action = MOUSE_ACTION_NONE;
+    int button = -1;
+    Vector position;
+};
+
+} // namespace ql
+
+#endif

@@ -1,0 +1,24 @@
+#ifndef QL_EVENT_H
+#define QL_EVENT_H
+
+#include <string>
+
+namespace ql {
+
+/// Base of every event. An event lives on its raiser's stack for the length of
+/// its synchronous delivery; receivers tell events apart by the type string.
+class Event {
+public:
+    Event() : type("ql::undefined") {}
+    virtual ~Event() = default;
+
+    void setType(const std::string& newType) { type = newType; }
+    const std::string& getType() const { return type; }
+
+private:
+    std::string type;
+};
+
+} // namespace ql
+
+#endif

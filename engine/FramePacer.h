@@ -1,0 +1,33 @@
+#ifndef QL_FRAME_PACER_H
+#define QL_FRAME_PACER_H
+
+namespace ql {
+
+class FrameClock;
+
+/// Target period of one frame, in milliseconds.
+constexpr int FRAME_TIME = 33;
+
+/// Sleeps out the rest of each frame and carries the previous frame's over-
+/// or undersleep into the next, so the average period stays FRAME_TIME.
+class FramePacer {
+public:
+    explicit FramePacer(FrameClock& clock) : clock(&clock) {}
+
+    /// Sleeps FRAME_TIME - (now - frameStart) - frameCarry if that is positive,
+    /// then sets frameCarry to the time slept minus the time asked for.
+    /// Returns the time asked for (also when it was not positive).
+    int pace(long long frameStart);
+
+    /// How far the last sleep overran what was asked, in ms (negative: early).
+    int getFrameCarry() const { return frameCarry; }
+    void reset() { frameCarry = 0; }
+
+private:
+    FrameClock* clock;
+    int frameCarry = 0;
+};
+
+} // namespace ql
+
+#endif

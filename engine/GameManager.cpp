@@ -1,0 +1,104 @@
+#include "GameManager.h"
+
+#include "CellGrid.h"
+#include "DisplayManager.h"
+#include "EngineEvents.h"
+#include "InputManager.h"
+#include "LogManager.h"
+#include "Object.h"
+#include "WorldManager.h"
+
+namespace ql {
+
+GameManager& GameManager::getInstance() {
+    static GameManager instance;
+    return instance;
+}
+
+GameManager::GameManager() : clock(&systemClock), pacer(systemClock) {
+    setType("GameManager");
+}
+
+void GameManager::setClock(FrameClock* newClock) {
+    clock = newClock ? newClock : &systemClock;
+    pacer = FramePacer(*clock);
+}
+
+int GameManager::startUp() {
+    LogManager& log = LogManager::getInstance();
+    log.startUp();
+    log.writeLog("I STARTED");
+    DisplayManager::getInstance().startUp();
+    WorldManager::getInstance().startUp();
+    InputManager::getInstance().startUp();
+    started = true;
+    gameOver = false;
+    return 0;
+}
+
+void GameManager::shutDown() {
+    LogManager::getInstance().shutDown();
+    InputManager::getInstance().shutDown();
+    DisplayManager::getInstance().shutDown();
+    WorldManager::getInstance().shutDown();
+    gameOver = true;
+    started = false;
+}
+
+void GameManager::run() {
+    stepCount = 0;
+    pacer.reset();
+    while (!gameOver) {
+        const long long start = clock->nowMs();
+        frame();
+        pacer.pace(start);
+    }
+}
+
+void GameManager::frame() {
+    WorldManager& world = WorldManager::getInstance();
+    DisplayManager& display = DisplayManager::getInstance();
+
+    InputManager::getInstance().pollInput();
+
+    const EventStep step(stepCount);
+    world.broadcast(step);
+
+    movePass();
+    world.deleteQueued();
+
+    if (CellGrid* recorder = display.getRecorder()) recorder->clear();
+    drawPass();
+    display.presentFrame();
+
+    ++stepCount;
+}
+
+void GameManager::movePass() {
+    WorldManager& world = WorldManager::getInstance();
+    const ObjectArray& objects = world.liveObjects();
+    // The count is read again at every step: objects added during the pass move too.
+    for (int i = 0; i < objects.getCount(); ++i) {
+        Object* object = objects[i];
+        const Vector next = object->nextPosition();
+        const Vector now = object->getPosition();
+        // Exact comparison; a NaN counts as a change.
+        if (!(next.x == now.x) || !(next.y == now.y)) world.moveObject(object, next);
+    }
+}
+
+void GameManager::drawPass() {
+    WorldManager& world = WorldManager::getInstance();
+    const ObjectArray& objects = world.liveObjects();
+    const Box& view = world.getView();
+    for (int layer = 0; layer <= MAX_ALTITUDE; ++layer) {
+        for (int i = 0; i < objects.getCount(); ++i) {
+            Object* object = objects[i];
+            if (object->getAltitude() != layer) continue;
+            if (boxesIntersect(worldBox(object->getBox(), object->getPosition()), view))
+                object->draw();
+        }
+    }
+}
+
+} // namespace ql

@@ -1,0 +1,54 @@
+#ifndef QL_GAME_MANAGER_H
+#define QL_GAME_MANAGER_H
+
+#include "FrameClock.h"
+#include "FramePacer.h"
+#include "Manager.h"
+
+namespace ql {
+
+/// Brings the engine up and runs the fixed-rate frame loop.
+class GameManager : public Manager {
+public:
+    static GameManager& getInstance();
+
+    /// Starts the log (writing "I STARTED"), display, world and input
+    /// managers in that order, whatever each returns. Always 0.
+    int startUp() override;
+    /// Stops the log, input, display and world managers and sets gameOver.
+    void shutDown() override;
+
+    /// Runs frames, each paced to FRAME_TIME, until gameOver is set at the
+    /// end of one. Returns at once when it is already set.
+    void run();
+
+    /// One frame without pacing: input, step, move pass, deletion pass, draw
+    /// pass, present. Tests and tools call it directly, as often as they like.
+    void frame();
+
+    void setGameOver(bool value) { gameOver = value; }
+    bool getGameOver() const { return gameOver; }
+    /// Number of the next frame (the payload of its step event).
+    int getStepCount() const { return stepCount; }
+    void setStepCount(int value) { stepCount = value; }
+
+    /// Paces with this clock instead of the system's (not owned; null restores it).
+    void setClock(FrameClock* clock);
+    const FramePacer& getPacer() const { return pacer; }
+
+private:
+    GameManager();
+
+    void movePass();
+    void drawPass();
+
+    bool gameOver = false;
+    int stepCount = 0;
+    SystemFrameClock systemClock;
+    FrameClock* clock;
+    FramePacer pacer;
+};
+
+} // namespace ql
+
+#endif

@@ -1,0 +1,93 @@
+#include "InputManager.h"
+
+#include "DisplayManager.h"
+#include "EngineEvents.h"
+#include "WorldManager.h"
+
+namespace ql {
+
+namespace {
+
+constexpr int MOUSE_BUTTONS = 5;
+constexpr int LAST_KEY = 100;
+
+} // namespace
+
+InputManager& InputManager::getInstance() {
+    static InputManager instance;
+    return instance;
+}
+
+InputManager::InputManager() : source(&windowSource) {
+    setType("InputManager");
+}
+
+void InputManager::setSource(InputSource* newSource) {
+    source = newSource ? newSource : &windowSource;
+}
+
+int InputManager::startUp() {
+    DisplayManager& display = DisplayManager::getInstance();
+    if (!display.isStarted()) return -1;
+    started = true;
+    if (display.getWindow()) display.getWindow()->setKeyRepeatEnabled(false);
+    return 0;
+}
+
+void InputManager::shutDown() {
+    if (sf::RenderWindow* window = DisplayManager::getInstance().getWindow())
+        window->setKeyRepeatEnabled(true);
+    started = false;
+}
+
+void InputManager::pollInput() {
+    if (!source->available()) return;
+    WorldManager& world = WorldManager::getInstance();
+
+    sf::Event pending;
+    while (source->pollEvent(pending)) {
+        switch (pending.type) {
+        case sf::Event::KeyPressed:
+        case sf::Event::KeyReleased: {
+            EventKeyboard keyboard;
+            keyboard.key = pending.key.code;
+            keyboard.action = pending.type == sf::Event::KeyPressed ? KEY_PRESS : KEY_RELEASE;
+            world.broadcast(keyboard);
+            break;
+        }
+        case sf::Event::MouseMoved:
+        case sf::Event::MouseButtonPressed: {
+            EventMouse mouse;
+            mouse.action = pending.type == sf::Event::MouseMoved ? MOUSE_MOVE : MOUSE_PRESS;
+            mouse.position = source->mousePosition();
+            world.broadcast(mouse);
+            break;
+        }
+        default:
+            // Close requests, focus, text, wheel, releases of buttons and the
+            // rest produce nothing: the game ends only by Escape.
+            break;
+        }
+    }
+
+    for (int button = 0; button < MOUSE_BUTTONS; ++button) {
+        if (!source->isButtonPressed(button)) continue;
+        EventMouse mouse;
+        mouse.action = MOUSE_PRESS;
+        mouse.button = button;
+        mouse.position = source->mousePosition();
+        world.broadcast(mouse);
+        break;
+    }
+
+    for (int key = 0; key <= LAST_KEY; ++key) {
+        if (!source->isKeyPressed(key)) continue;
+        EventKeyboard keyboard;
+        keyboard.key = key;
+        keyboard.action = KEY_HELD;
+        world.broadcast(keyboard);
+        break;
+    }
+}
+
+} // namespace ql

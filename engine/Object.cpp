@@ -1,0 +1,70 @@
+#include "Object.h"
+
+#include "DisplayManager.h"
+#include "Sprite.h"
+#include "WorldManager.h"
+
+#include <cmath>
+
+namespace ql {
+
+Object::Object()
+    : type("Object"),
+      box(Vector(0, 0), 1, 1),
+      speed(0),
+      sprite(nullptr),
+      spriteCentered(false),
+      spriteIndex(0),
+      spriteSlowdown(0),
+      slowdownCount(0),
+      altitude(2),
+      solidity(SOLID),
+      transparency(0) {
+    WorldManager::getInstance().insertObject(this);
+}
+
+Object::~Object() {
+    WorldManager::getInstance().removeObject(this);
+}
+
+void Object::setPosition(const Vector& newPosition) {
+    position = newPosition;
+}
+
+int Object::eventHandler(const Event*) {
+    return 0;
+}
+
+void Object::setVelocity(const Vector& velocity) {
+    speed = std::sqrt(velocity.x * velocity.x + velocity.y * velocity.y);
+    direction = speed > 0 ? Vector(velocity.x / speed, velocity.y / speed) : velocity;
+}
+
+Vector Object::nextPosition() const {
+    return Vector(direction.x * speed + position.x, direction.y * speed + position.y);
+}
+
+void Object::setSprite(Sprite* newSprite) {
+    sprite = newSprite;
+    if (sprite) {
+        box.horizontal = static_cast<float>(sprite->getWidth());
+        box.vertical = static_cast<float>(sprite->getHeight());
+    }
+}
+
+void Object::draw() {
+    if (!sprite) return;
+
+    // The frame shown is the one at spriteIndex before this draw's animation step.
+    const Frame frame = sprite->getFrame(spriteIndex);
+    DisplayManager::getInstance().drawFrame(position, frame, spriteCentered, sprite->getColor(),
+                                            transparency);
+
+    if (spriteSlowdown == 0) return;
+    if (++slowdownCount >= spriteSlowdown) {
+        slowdownCount = 0;
+        if (++spriteIndex >= sprite->getFrameCount()) spriteIndex = 0;
+    }
+}
+
+} // namespace ql

@@ -1,0 +1,91 @@
+#ifndef QL_OBJECT_H
+#define QL_OBJECT_H
+
+#include "Box.h"
+#include "Vector.h"
+
+#include <string>
+
+namespace ql {
+
+class Event;
+class Sprite;
+
+/// How an object takes part in collisions.
+/// SOLID: stops and is stopped by other SOLID objects.
+/// SOFT: collides (both parties get events) but never stops or is stopped.
+/// GHOST: never collides and is never found as an obstacle.
+enum Solidity { SOLID = 0, SOFT = 1, GHOST = 2 };
+
+/// Highest drawing layer; layers 0..MAX_ALTITUDE are drawn, lowest first.
+constexpr int MAX_ALTITUDE = 4;
+
+/// Everything that lives in the world. The constructor enters the object at
+/// the end of the world's list (silently not, when 5000 objects are already
+/// there) and the destructor takes it out again.
+class Object {
+public:
+    Object();
+    virtual ~Object();
+
+    /// Copies every field; world membership stays each object's own.
+    Object& operator=(const Object& other) = default;
+    Object(const Object&) = delete;
+
+    /// Sets the position with no collision test; moves that must respect
+    /// collisions go through WorldManager::moveObject.
+    virtual void setPosition(const Vector& newPosition);
+    /// Answers an event; nonzero when handled. The base handles nothing.
+    virtual int eventHandler(const Event* event);
+    /// Draws the current sprite frame and advances the animation.
+    virtual void draw();
+
+    void setType(const std::string& newType) { type = newType; }
+    const std::string& getType() const { return type; }
+    const Vector& getPosition() const { return position; }
+    void setBox(const Box& newBox) { box = newBox; }
+    const Box& getBox() const { return box; }
+
+    /// speed = |v|; direction = v / |v|, or v itself when |v| is 0.
+    void setVelocity(const Vector& velocity);
+    Vector getDirection() const { return direction; }
+    float getSpeed() const { return speed; }
+    /// Where one frame of the velocity would take the object.
+    Vector nextPosition() const;
+
+    /// Points at a sprite (not owned) and sizes the box to it; null clears it.
+    void setSprite(Sprite* newSprite);
+    Sprite* getSprite() const { return sprite; }
+    void setSpriteSlowdown(int value) { spriteSlowdown = value; }
+    int getSpriteSlowdown() const { return spriteSlowdown; }
+    void setSpriteIndex(int value) { spriteIndex = value; }
+    int getSpriteIndex() const { return spriteIndex; }
+    void setSpriteCentered(bool value) { spriteCentered = value; }
+    bool getSpriteCentered() const { return spriteCentered; }
+    /// A frame character that draw leaves out; 0 draws every character.
+    void setTransparency(char value) { transparency = value; }
+    char getTransparency() const { return transparency; }
+    void setAltitude(int value) { altitude = value; }
+    int getAltitude() const { return altitude; }
+    void setSolidity(Solidity value) { solidity = value; }
+    Solidity getSolidity() const { return solidity; }
+
+private:
+    std::string type;
+    Box box;
+    Vector position;
+    Vector direction;
+    float speed;
+    Sprite* sprite;
+    bool spriteCentered;
+    int spriteIndex;
+    int spriteSlowdown;
+    int slowdownCount;
+    int altitude;
+    Solidity solidity;
+    char transparency;
+};
+
+} // namespace ql
+
+#endif

@@ -1,0 +1,40 @@
+#ifndef QL_OBJECT_ARRAY_H
+#define QL_OBJECT_ARRAY_H
+
+namespace ql {
+
+class Object;
+
+/// Capacity of every object list: the world, its deletions, a collision
+/// result, a level's objects.
+constexpr int MAX_OBJECTS = 5000;
+
+/// A fixed-capacity list of object pointers. A plain value: copying it copies
+/// the count and every slot, and it owns none of the objects it points to.
+/// Entries keep their insertion order; removal closes the gap.
+class ObjectArray {
+public:
+    ObjectArray();
+
+    /// Appends the pointer (duplicates allowed). -1 when full, else 0.
+    int insert(Object* object);
+    /// Removes the first entry equal to the pointer, keeping the order of the
+    /// others. -1 when it is not there, else 0.
+    int remove(Object* object);
+    /// True when the pointer is one of the entries.
+    bool contains(const Object* object) const;
+    void clear() { count = 0; }
+    bool isEmpty() const { return count == 0; }
+    bool isFull() const { return count == MAX_OBJECTS; }
+    int getCount() const { return count; }
+    /// Entry at index, 0 <= index < getCount().
+    Object* operator[](int index) const { return items[index]; }
+
+private:
+    int count;
+    Object* items[MAX_OBJECTS];
+};
+
+} // namespace ql
+
+#endif

@@ -1,0 +1,100 @@
+#include "WorldManager.h"
+
+#include "DisplayManager.h"
+#include "EngineEvents.h"
+#include "Object.h"
+
+namespace ql {
+
+WorldManager& WorldManager::getInstance() {
+    static WorldManager instance;
+    return instance;
+}
+
+WorldManager::WorldManager() = default;
+
+int WorldManager::startUp() {
+    objects.clear();
+    deletions.clear();
+    const DisplayManager& display = DisplayManager::getInstance();
+    boundary = Box(Vector(0, 0), static_cast<float>(display.getColumns()),
+                   static_cast<float>(display.getRows()));
+    view = boundary;
+    started = true;
+    return 0;
+}
+
+void WorldManager::shutDown() {
+    const ObjectArray all = objects;
+    for (int i = 0; i < all.getCount(); ++i) delete all[i];
+    started = false;
+}
+
+void WorldManager::insertObject(Object* object) {
+    objects.insert(object);
+}
+
+int WorldManager::removeObject(Object* object) {
+    return objects.remove(object);
+}
+
+int WorldManager::queueDelete(Object* object) {
+    if (deletions.contains(object)) return 0;
+    return deletions.insert(object);
+}
+
+void WorldManager::deleteQueued() {
+    for (int i = 0; i < deletions.getCount(); ++i) {
+        Object* doomed = deletions[i];
+        if (doomed) delete doomed;
+    }
+    deletions.clear();
+}
+
+int WorldManager::broadcast(const Event& event) {
+    const ObjectArray receivers = objects;
+    for (int i = 0; i < receivers.getCount(); ++i) receivers[i]->eventHandler(&event);
+    return receivers.getCount();
+}
+
+ObjectArray WorldManager::collisionsAt(const Object* object, const Vector& where) const {
+    ObjectArray result;
+    const Box moved = worldBox(object->getBox(), where);
+    const int count = objects.getCount();
+    for (int i = 0; i < count; ++i) {
+        const Object* other = objects[i];
+        if (other == object) continue;
+        if (other->getSolidity() == GHOST) continue;
+        if (boxesIntersect(moved, worldBox(other->getBox(), other->getPosition())))
+            result.insert(const_cast<Object*>(other));
+    }
+    return result;
+}
+
+int WorldManager::moveObject(Object* object, const Vector& where) {
+    if (object->getSolidity() != GHOST) {
+        const ObjectArray met = collisionsAt(object, where);
+        bool allowed = true;
+        for (int i = 0; i < met.getCount(); ++i) {
+            Object* other = met[i];
+            const EventCollision collision(where, object, other);
+            object->eventHandler(&collision);
+            other->eventHandler(&collision);
+            // Handlers may change solidities, so read them only now.
+            if (object->getSolidity() == SOLID && other->getSolidity() == SOLID) allowed = false;
+        }
+        if (!allowed) return -1;
+    }
+
+    object->setPosition(where);
+
+    const bool outside = where.x < 0 || where.x > boundary.horizontal || where.y < 0 ||
+                         where.y > boundary.vertical;
+    if (outside) {
+        const EventOut out;
+        object->eventHandler(&out);
+    }
+    return 0;
+}
+
+} // namespace ql

@@ -1,0 +1,70 @@
+#ifndef QL_WORLD_MANAGER_H
+#define QL_WORLD_MANAGER_H
+
+#include "Box.h"
+#include "Manager.h"
+#include "ObjectArray.h"
+
+namespace ql {
+
+class Event;
+class Object;
+
+/// Holds every object in the world, moves them with collision detection and
+/// delivers events. The lists own nothing: objects enter and leave them in
+/// their own constructor and destructor.
+class WorldManager : public Manager {
+public:
+    static WorldManager& getInstance();
+
+    /// Empties both lists and sizes boundary and view from the display grid.
+    int startUp() override;
+    /// Destroys every object in the world.
+    void shutDown() override;
+
+    /// Appends to the world's list unless it is full. Called by Object only.
+    void insertObject(Object* object);
+    /// -1 when the object is not in the world, else 0 (order kept).
+    int removeObject(Object* object);
+    /// A copy of the world's list.
+    ObjectArray getAllObjects() const { return objects; }
+    /// The live list, for the frame loop's passes (walk it by index and read
+    /// the count again at every step).
+    const ObjectArray& liveObjects() const { return objects; }
+
+    /// Queues an object for destruction at the end of the frame. Queuing it
+    /// twice keeps one entry and returns 0; -1 when the queue is full.
+    int queueDelete(Object* object);
+    /// Destroys every queued object, also those queued by a destructor during
+    /// the pass, then empties the queue.
+    void deleteQueued();
+    const ObjectArray& pendingDeletions() const { return deletions; }
+
+    /// Hands the event to every object of a copy of the list, in order.
+    /// Returns the number of objects called.
+    int broadcast(const Event& event);
+
+    /// The SOLID and SOFT objects, other than the object itself, that its box
+    /// would meet if it stood at where, in world order.
+    ObjectArray collisionsAt(const Object* object, const Vector& where) const;
+
+    /// Moves the object to where unless a SOLID object stops a SOLID mover.
+    /// Both parties of every collision get an EventCollision, mover first; a
+    /// mover left outside the boundary gets an EventOut. 0 moved, -1 stopped.
+    int moveObject(Object* object, const Vector& where);
+
+    const Box& getBoundary() const { return boundary; }
+    const Box& getView() const { return view; }
+
+private:
+    WorldManager();
+
+    ObjectArray objects;
+    ObjectArray deletions;
+    Box boundary;
+    Box view;
+};
+
+} // namespace ql
+
+#endif
