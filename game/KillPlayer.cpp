@@ -1,0 +1,2 @@
+#include "KillPlayer.h"
+void killPlayer() {}

@@ -1,0 +1,3 @@
+#include "Spike.h"
+Spike::Spike(int) { setType("Spike"); }
+int Spike::eventHandler(const ql::Event*) { return 0; }
