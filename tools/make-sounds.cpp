@@ -1,0 +1,251 @@
+// make-sounds: synthesises the game's sound effects as WAV files.
+//
+// Usage: make-sounds <output directory>
+// Writes six files (16-bit PCM, mono, 44.1 kHz) into the directory, which
+// must exist. The output is the same on every run: the only noise source is a
+// fixed-seed xorshift generator. Exit status 0 on success, 1 on any failure.
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+const int SAMPLE_RATE = 44100;
+const double PI = 3.14159265358979323846;
+const double PEAK_DBFS = -1.0; // headroom left after normalising
+
+using Samples = std::vector<double>;
+
+// Fixed-seed 32-bit xorshift: noise that is identical on every run.
+class Noise {
+public:
+    explicit Noise(uint32_t seed) : state(seed) {}
+    // Returns a value in [-1, 1].
+    double next() {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return static_cast<double>(state) / 2147483647.5 - 1.0;
+    }
+
+private:
+    uint32_t state;
+};
+
+int sampleCount(double seconds) {
+    return static_cast<int>(seconds * SAMPLE_RATE);
+}
+
+// Sum of the first odd harmonics at falling strength: a soft, band-limited square.
+double softSquare(double phase, int harmonics) {
+    double sum = 0.0;
+    for (int k = 0; k < harmonics; ++k) {
+        int n = 2 * k + 1;
+        sum += std::sin(phase * n) / n;
+    }
+    return sum;
+}
+
+// Raised-cosine fade in over attackSeconds and fade out over releaseSeconds,
+// so every sound starts and ends at zero without a click.
+void applyFades(Samples &s, double attackSeconds, double releaseSeconds) {
+    int n = static_cast<int>(s.size());
+    int a = sampleCount(attackSeconds);
+    int r = sampleCount(releaseSeconds);
+    for (int i = 0; i < n; ++i) {
+        double g = 1.0;
+        if (i < a) {
+            g *= 0.5 - 0.5 * std::cos(PI * i / a);
+        }
+        int fromEnd = n - 1 - i;
+        if (fromEnd < r) {
+            g *= 0.5 - 0.5 * std::cos(PI * fromEnd / r);
+        }
+        s[i] *= g;
+    }
+}
+
+void normalise(Samples &s) {
+    double peak = 0.0;
+    for (double v : s) {
+        peak = std::fmax(peak, std::fabs(v));
+    }
+    if (peak <= 0.0) {
+        return;
+    }
+    double gain = std::pow(10.0, PEAK_DBFS / 20.0) / peak;
+    for (double &v : s) {
+        v *= gain;
+    }
+}
+
+void putLE(std::vector<unsigned char> &out, uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) {
+        out.push_back(static_cast<unsigned char>((value >> (8 * i)) & 0xff));
+    }
+}
+
+// Writes a canonical 44-byte-header PCM WAV file. Returns 0, or -1 on failure.
+int writeWav(const std::string &path, const Samples &s) {
+    uint32_t dataBytes = static_cast<uint32_t>(s.size() * 2);
+    std::vector<unsigned char> out;
+    out.reserve(44 + dataBytes);
+    const char *riff = "RIFF";
+    out.insert(out.end(), riff, riff + 4);
+    putLE(out, 36 + dataBytes, 4);
+    const char *wavefmt = "WAVEfmt ";
+    out.insert(out.end(), wavefmt, wavefmt + 8);
+    putLE(out, 16, 4);              // fmt chunk size
+    putLE(out, 1, 2);               // PCM
+    putLE(out, 1, 2);               // mono
+    putLE(out, SAMPLE_RATE, 4);
+    putLE(out, SAMPLE_RATE * 2, 4); // bytes per second
+    putLE(out, 2, 2);               // block align
+    putLE(out, 16, 2);              // bits per sample
+    const char *data = "data";
+    out.insert(out.end(), data, data + 4);
+    putLE(out, dataBytes, 4);
+    for (double v : s) {
+        long q = std::lround(std::fmax(-1.0, std::fmin(1.0, v)) * 32767.0);
+        putLE(out, static_cast<uint32_t>(static_cast<int16_t>(q)) & 0xffff, 2);
+    }
+    FILE *f = std::fopen(path.c_str(), "wb");
+    if (f == nullptr) {
+        std::fprintf(stderr, "make-sounds: cannot write %s\n", path.c_str());
+        return -1;
+    }
+    size_t written = std::fwrite(out.data(), 1, out.size(), f);
+    int closed = std::fclose(f);
+    if (written != out.size() || closed != 0) {
+        std::fprintf(stderr, "make-sounds: short write to %s\n", path.c_str());
+        return -1;
+    }
+    return 0;
+}
+
+// Laser shot: a fast exponential sweep from 2.4 kHz down to 160 Hz.
+Samples laser() {
+    Samples s(sampleCount(0.28));
+    double phase = 0.0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        double t = static_cast<double>(i) / SAMPLE_RATE;
+        double f = 160.0 + 2240.0 * std::exp(-t * 18.0);
+        phase += 2.0 * PI * f / SAMPLE_RATE;
+        s[i] = softSquare(phase, 3) * std::exp(-t * 9.0);
+    }
+    applyFades(s, 0.002, 0.03);
+    return s;
+}
+
+// Button tick: a very short 2.6 kHz ping with a breath of noise on its attack.
+Samples tick() {
+    Samples s(sampleCount(0.06));
+    Noise noise(0x2681u);
+    double phase = 0.0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        double t = static_cast<double>(i) / SAMPLE_RATE;
+        phase += 2.0 * PI * 2600.0 / SAMPLE_RATE;
+        double body = std::sin(phase) + 0.4 * std::sin(phase * 2.37);
+        s[i] = body * std::exp(-t * 90.0) + 0.3 * noise.next() * std::exp(-t * 400.0);
+    }
+    applyFades(s, 0.0008, 0.01);
+    return s;
+}
+
+// Thud: a low sine dropping from 110 to 45 Hz under a short low-passed noise knock.
+Samples thud() {
+    Samples s(sampleCount(0.32));
+    Noise noise(0x7055u);
+    double phase = 0.0;
+    double lowpassed = 0.0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        double t = static_cast<double>(i) / SAMPLE_RATE;
+        double f = 45.0 + 65.0 * std::exp(-t * 25.0);
+        phase += 2.0 * PI * f / SAMPLE_RATE;
+        lowpassed += 0.05 * (noise.next() - lowpassed); // one-pole low-pass, about 350 Hz
+        s[i] = std::sin(phase) * std::exp(-t * 11.0) + 2.5 * lowpassed * std::exp(-t * 60.0);
+    }
+    applyFades(s, 0.004, 0.06);
+    return s;
+}
+
+// Boing: a tone whose pitch wobbles fast and settles while it rises a little.
+Samples boing() {
+    Samples s(sampleCount(0.62));
+    double phase = 0.0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        double t = static_cast<double>(i) / SAMPLE_RATE;
+        double wobble = 0.35 * std::sin(2.0 * PI * 13.0 * t) * std::exp(-t * 3.5);
+        double f = (180.0 + 140.0 * t) * (1.0 + wobble);
+        phase += 2.0 * PI * f / SAMPLE_RATE;
+        double tone = std::sin(phase) + 0.35 * std::sin(2.0 * phase) + 0.15 * std::sin(3.0 * phase);
+        s[i] = tone * std::exp(-t * 4.5);
+    }
+    applyFades(s, 0.005, 0.08);
+    return s;
+}
+
+// Death: a tone falling from 660 to 90 Hz with a slowing tremolo.
+Samples fall() {
+    Samples s(sampleCount(0.85));
+    double phase = 0.0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        double t = static_cast<double>(i) / SAMPLE_RATE;
+        double f = 90.0 + 570.0 * std::exp(-t * 3.2);
+        phase += 2.0 * PI * f / SAMPLE_RATE;
+        double tremolo = 0.75 + 0.25 * std::sin(2.0 * PI * (14.0 - 8.0 * t) * t);
+        s[i] = softSquare(phase, 4) * tremolo * (1.0 - 0.6 * t);
+    }
+    applyFades(s, 0.006, 0.2);
+    return s;
+}
+
+// Jump: a short blip rising from 320 to 960 Hz.
+Samples blip() {
+    Samples s(sampleCount(0.17));
+    double phase = 0.0;
+    double length = static_cast<double>(s.size()) / SAMPLE_RATE;
+    for (size_t i = 0; i < s.size(); ++i) {
+        double t = static_cast<double>(i) / SAMPLE_RATE;
+        double f = 320.0 * std::pow(3.0, t / length);
+        phase += 2.0 * PI * f / SAMPLE_RATE;
+        s[i] = softSquare(phase, 3) * std::exp(-t * 6.0);
+    }
+    applyFades(s, 0.004, 0.06);
+    return s;
+}
+
+struct SoundFile {
+    const char *name;
+    Samples (*make)();
+};
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: make-sounds <output directory>\n");
+        return 1;
+    }
+    const SoundFile files[] = {
+        {"417601__orvalund__laser-gun-shot.wav", laser},
+        {"268108__kestrimo__button-tick.wav", tick},
+        {"Push.wav", thud},
+        {"Spring.wav", boing},
+        {"Kill.wav", fall},
+        {"350898__wend-larro__jump-c-08.wav", blip},
+    };
+    std::string dir = argv[1];
+    int status = 0;
+    for (const SoundFile &file : files) {
+        Samples s = file.make();
+        normalise(s);
+        if (writeWav(dir + "/" + file.name, s) != 0) {
+            status = 1;
+        }
+    }
+    return status;
+}
