@@ -1,0 +1,142 @@
+#include "LevelParser.h"
+
+#include "EngineEvents.h"
+#include "GameEvents.h"
+#include "GameManager.h"
+#include "LineReader.h"
+#include "LogManager.h"
+#include "Splash.h"
+#include "TagReaders.h"
+#include "WorldManager.h"
+
+#include <climits>
+#include <fstream>
+
+namespace {
+
+constexpr int ESCAPE_KEY = 36;
+/// Free-text lines before "eol": one per row of the grid.
+constexpr int HEADER_LINES = 24;
+const ql::Vector PARKED(-10, -10);
+
+using RecordReader = void (LevelParser::*)(std::istream&);
+
+struct Record {
+    const char* keyword;
+    RecordReader reader;
+};
+
+// Keywords are tried in this order.
+const Record RECORDS[] = {
+    {"button", &LevelParser::readButton},
+    {"spike", &LevelParser::readSpike},
+    {"cube", &LevelParser::readCube},
+    {"horizontal", &LevelParser::readHorizontalWall},
+    {"vertical", &LevelParser::readVerticalWall},
+    {"moving", &LevelParser::readMovingWall},
+    {"movingp", &LevelParser::readMovingPlatform},
+    {"spring", &LevelParser::readSpring},
+    {"belt", &LevelParser::readBelt},
+    {"gun", &LevelParser::readGunEnemy},
+    {"words", &LevelParser::readDisplayWords},
+    {"twoway", &LevelParser::readTwoWayEnemy},
+};
+
+} // namespace
+
+LevelParser& LevelParser::getInstance() {
+    static LevelParser instance;
+    return instance;
+}
+
+LevelParser::LevelParser() : levelCount(0), currentLevel(-1) {
+    player.setPosition(PARKED);
+    exit.setPosition(PARKED);
+}
+
+int LevelParser::addLevel(const std::string& path) {
+    if (levelCount >= MAX_LEVELS) return -1;
+    levels[levelCount++] = path;
+    return 0;
+}
+
+void LevelParser::clearLevel() {
+    ql::WorldManager& world = ql::WorldManager::getInstance();
+    for (int i = 0; i < levelObjects.getCount(); ++i) world.queueDelete(levelObjects[i]);
+    levelObjects.clear();
+}
+
+void LevelParser::nextLevel() {
+    clearLevel();
+    if (currentLevel < INT_MAX) ++currentLevel;
+    if (currentLevel < levelCount) {
+        loadLevel(levels[currentLevel]);
+        return;
+    }
+    new ql::Splash; // deletes itself on Enter
+    ql::WorldManager::getInstance().broadcast(EventGameOver());
+    player.setPosition(PARKED);
+    exit.setPosition(PARKED);
+}
+
+void LevelParser::loadLevel(const std::string& path) {
+    ql::LogManager& log = ql::LogManager::getInstance();
+    // A file that does not open reads as one with no lines.
+    std::ifstream stream(path);
+    std::string line;
+    for (int i = 0; i < HEADER_LINES; ++i) ql::readLine(stream, line);
+    ql::readLine(stream, line);
+    if (line != "eol") {
+        log.writeLog("No end level token.");
+        return;
+    }
+
+    player.setPosition(readVectorTag(stream, "spawn"));
+    player.horizontalSpeed = 0;
+    player.verticalSpeed = 0;
+    exit.setPosition(readVectorTag(stream, "fin"));
+
+    // The end is noticed only once a read has met it, so a final line feed
+    // gives one more (empty) keyword line.
+    while (stream.good()) {
+        ql::readLine(stream, line);
+        bool known = false;
+        for (const Record& record : RECORDS) {
+            if (line == record.keyword) {
+                (this->*record.reader)(stream);
+                known = true;
+                break;
+            }
+        }
+        if (!known) log.writeLog("Couldnt determine line.");
+    }
+}
+
+void LevelParser::endRecord(std::istream& stream, ql::Object* object, const char* endToken) {
+    std::string line;
+    ql::readLine(stream, line);
+    if (!levelObjects.isFull()) levelObjects.insert(object);
+    if (line != endToken) ql::LogManager::getInstance().writeLog("No end button token");
+}
+
+int LevelParser::eventHandler(const ql::Event* event) {
+    const std::string& type = event->getType();
+    if (type == "next") {
+        nextLevel();
+        return 1;
+    }
+    if (type == "reload") {
+        // On the title screen (-1) there is nothing to reload.
+        if (currentLevel >= 0 && currentLevel < MAX_LEVELS) {
+            clearLevel();
+            loadLevel(levels[currentLevel]);
+        }
+        return 1;
+    }
+    if (type == "ql::keyboard") {
+        if (static_cast<const ql::EventKeyboard*>(event)->key == ESCAPE_KEY)
+            ql::GameManager::getInstance().setGameOver(true);
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,82 @@
+#ifndef LEVEL_PARSER_H
+#define LEVEL_PARSER_H
+
+#include "Exit.h"
+#include "Object.h"
+#include "ObjectArray.h"
+#include "Player.h"
+
+#include <istream>
+#include <string>
+
+/// Room for level paths.
+constexpr int MAX_LEVELS = 500;
+
+/// Runs the fixed sequence of levels: reads level files, keeps the objects
+/// the current file created so it can queue them for deletion, reloads on
+/// "reload", moves on at "next" and ends the program on Escape. It is itself
+/// an invisible SOLID 1 × 1 object at (0, 0), first in the world's list.
+class LevelParser : public ql::Object {
+public:
+    /// The one instance; the first call creates it together with the Player
+    /// and the Exit, so the sprites must be loaded before.
+    static LevelParser& getInstance();
+
+    LevelParser(const LevelParser&) = delete;
+    LevelParser& operator=(const LevelParser&) = delete;
+
+    /// Appends a level path. 0, or -1 (path refused) when MAX_LEVELS paths
+    /// are already registered.
+    int addLevel(const std::string& path);
+    /// Clears the level and loads the next one; past the last, puts up a
+    /// game-over Splash and parks the Player and the Exit at (-10, -10).
+    void nextLevel();
+    /// Queues every object of levelObjects for deletion and empties it.
+    void clearLevel();
+    /// Reads a level file (path relative to the working directory): places
+    /// the Player (both speeds 0) and the Exit and creates the records'
+    /// objects. Every problem goes to the log; nothing is placed when line 25
+    /// is not "eol".
+    void loadLevel(const std::string& path);
+
+    /// "next": nextLevel. "reload": the current level again (nothing while
+    /// currentLevel is outside 0..MAX_LEVELS-1). "ql::keyboard": Escape (36)
+    /// ends the frame loop after this frame; every key counts as handled.
+    int eventHandler(const ql::Event* event) override;
+
+    // Record readers: each takes the stream just past its keyword line and
+    // leaves it just past the record's end line.
+    void readButton(std::istream& stream);
+    void readSpike(std::istream& stream);
+    void readCube(std::istream& stream);
+    void readHorizontalWall(std::istream& stream);
+    void readVerticalWall(std::istream& stream);
+    void readMovingWall(std::istream& stream);
+    void readMovingPlatform(std::istream& stream);
+    void readSpring(std::istream& stream);
+    void readBelt(std::istream& stream);
+    void readGunEnemy(std::istream& stream);
+    void readDisplayWords(std::istream& stream);
+    void readTwoWayEnemy(std::istream& stream);
+
+    /// The one Player and the one Exit, reused by every level.
+    Player player;
+    Exit exit;
+    /// Registered level paths, in play order; unused entries are empty.
+    std::string levels[MAX_LEVELS];
+    int levelCount;
+    /// Index in levels of the level being played; -1 on the title screen,
+    /// levelCount or more on the game-over screen.
+    int currentLevel;
+    /// Objects the current level file created (not owned: the world's).
+    ql::ObjectArray levelObjects;
+
+private:
+    LevelParser();
+
+    /// The end of every record: reads the end line, remembers the object and
+    /// logs "No end button token" when the end line is not endToken.
+    void endRecord(std::istream& stream, ql::Object* object, const char* endToken);
+};
+
+#endif

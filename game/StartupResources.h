@@ -1,0 +1,34 @@
+#ifndef STARTUP_RESOURCES_H
+#define STARTUP_RESOURCES_H
+
+/// The fixed start-up manifest: the sprites and sounds every object asks for
+/// by name, and the level files in play order. Paths are relative to the
+/// working directory and used exactly as written.
+class StartupResources {
+public:
+    static constexpr int SPRITE_COUNT = 19;
+    static constexpr int SOUND_COUNT = 5;
+    static constexpr int LEVEL_COUNT = 24;
+
+    struct Entry {
+        const char* name;
+        const char* path;
+    };
+
+    /// Manifest rows in load order.
+    static const Entry SPRITES[SPRITE_COUNT];
+    static const Entry SOUNDS[SOUND_COUNT];
+    /// Level paths in play order.
+    static const char* const LEVELS[LEVEL_COUNT];
+
+    /// Loads every sprite, then every sound; a row that fails is skipped
+    /// without a word (the readers log their own format errors).
+    static void loadResources();
+    /// Registers the level paths with the LevelParser (creating it, and with
+    /// it the Player and the Exit, which need their sprites loaded first).
+    static void registerLevels();
+    /// Resources first, then levels: the program's start-up routine.
+    static void load();
+};
+
+#endif
