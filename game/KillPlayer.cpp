@@ -1,2 +1,11 @@
 #include "KillPlayer.h"
-void killPlayer() {}
+
+#include "GameEvents.h"
+#include "ResourceManager.h"
+#include "WorldManager.h"
+
+void killPlayer() {
+    ql::ResourceManager::getInstance().playSound("kill");
+    const EventReload reload;
+    ql::WorldManager::getInstance().broadcast(reload);
+}

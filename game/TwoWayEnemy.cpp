@@ -1,7 +1,115 @@
 #include "TwoWayEnemy.h"
-TwoWayEnemy::TwoWayEnemy() : verticalSpeed(0), patrolDirection(1), defeated(false) { setType("TwoWayEnemy"); }
-int TwoWayEnemy::eventHandler(const ql::Event*) { return 0; }
-int TwoWayEnemy::tryMove(float, float) { return -1; }
-void TwoWayEnemy::defeat() {}
-int TwoWayEnemy::handleStep() { return 0; }
-int TwoWayEnemy::handleCollision(const ql::Event*) { return 0; }
+
+#include "Cube.h"
+#include "DisplayManager.h"
+#include "EngineEvents.h"
+#include "KillPlayer.h"
+#include "LogManager.h"
+#include "Player.h"
+#include "ResourceManager.h"
+#include "WorldManager.h"
+
+namespace {
+constexpr const char* ENEMY_SPRITE = "twowayenemy";
+/// Cells walked per step.
+constexpr float PATROL_STEP = 1.0f;
+} // namespace
+
+TwoWayEnemy::TwoWayEnemy() : verticalSpeed(0.0f), patrolDirection(1), defeated(false) {
+    setSpriteCentered(false);
+    if (ql::Sprite* sprite = ql::ResourceManager::getInstance().getSprite(ENEMY_SPRITE)) {
+        setSprite(sprite);
+        setSpriteSlowdown(5);
+    } else {
+        ql::LogManager::getInstance().writeLog(
+            "twowayenemy::twowayenemy(): Warning! Sprite '%s' not found", ENEMY_SPRITE);
+    }
+    const float rows = static_cast<float>(ql::DisplayManager::getInstance().getRows());
+    setPosition(ql::Vector(7.0f, rows * 0.5f));
+    setAltitude(1);
+    setType("TwoWayEnemy");
+}
+
+int TwoWayEnemy::eventHandler(const ql::Event* event) {
+    // A defeated enemy is deaf, even to the rest of a broadcast under way.
+    if (defeated) return 0;
+    const std::string& type = event->getType();
+    if (type == "ql::step") return handleStep();
+    if (type == "spike") {
+        defeat();
+        return 1;
+    }
+    if (type == "ql::collision") return handleCollision(event);
+    return 0;
+}
+
+void TwoWayEnemy::defeat() {
+    ql::WorldManager::getInstance().removeObject(this);
+    defeated = true;
+}
+
+int TwoWayEnemy::handleStep() {
+    // Limits are inclusive and tested before the move: one cell past each, one step to turn.
+    if (patrolDirection == 1) {
+        if (rightLimit.x >= getPosition().x)
+            tryMove(0.0f, PATROL_STEP);
+        else
+            patrolDirection = -1;
+    } else {
+        if (getPosition().x >= leftLimit.x)
+            tryMove(0.0f, -PATROL_STEP);
+        else
+            patrolDirection = 1;
+    }
+    if (defeated) return 1;
+
+    verticalSpeed = static_cast<float>(static_cast<double>(verticalSpeed) + CUBE_GRAVITY);
+    tryMove(verticalSpeed, 0.0f);
+    return 1;
+}
+
+int TwoWayEnemy::tryMove(float vertical, float horizontal) {
+    const ql::DisplayManager& display = ql::DisplayManager::getInstance();
+    const ql::Vector position = getPosition();
+    if (vertical != 0.0f) {
+        const float newY = position.y + vertical;
+        if (newY >= 0.0f && newY + getBox().vertical < static_cast<float>(display.getRows()))
+            return ql::WorldManager::getInstance().moveObject(this, ql::Vector(position.x, newY));
+        verticalSpeed = 0.0f;
+        return -1;
+    }
+    if (horizontal != 0.0f) {
+        const float newX = position.x + horizontal;
+        if (newX >= 0.0f && newX < static_cast<float>(display.getColumns()))
+            return ql::WorldManager::getInstance().moveObject(this, ql::Vector(newX, position.y));
+        return -1;
+    }
+    return -1;
+}
+
+int TwoWayEnemy::handleCollision(const ql::Event* event) {
+    const auto* collision = static_cast<const ql::EventCollision*>(event);
+    ql::Object* player = nullptr;
+    if (collision->mover->getType() == "Player")
+        player = collision->mover;
+    else if (collision->other->getType() == "Player")
+        player = collision->other;
+
+    if (player) {
+        Player* target = static_cast<Player*>(player);
+        // The player has already set itself down 0.01 above when it came from above.
+        if (getPosition().y > target->getPosition().y + target->getBox().vertical) {
+            target->verticalSpeed = JUMP_SPEED;
+            target->airborne = true;
+            ql::ResourceManager::getInstance().playSound("spring");
+            defeat();
+        } else {
+            killPlayer();
+        }
+    }
+
+    const ql::Object* other = collision->other;
+    if (other->getSolidity() != ql::SOLID) return 0;
+    if (other->getPosition().y > getPosition().y && verticalSpeed > 0.0f) verticalSpeed = 0.0f;
+    return 1;
+}
