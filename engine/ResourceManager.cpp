@@ -86,7 +86,7 @@ Frame ResourceManager::readSpriteFrame(std::istream& stream, int width, int heig
             return Frame();
         }
         if (static_cast<long long>(rowLength(row)) != width) return Frame();
-        cells += row;
+        cells += row.c_str();
     }
     readLine(stream, row);
     if (row != "end") {

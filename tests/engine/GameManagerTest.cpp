@@ -1,0 +1,224 @@
+#include "CellGrid.h"
+#include "DisplayManager.h"
+#include "FrameClock.h"
+#include "FramePacer.h"
+#include "GameManager.h"
+#include "RecordingObject.h"
+#include "TestSupport.h"
+#include "WorldManager.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+
+using ql::Vector;
+using testsupport::RecordingObject;
+using testsupport::SeenEvent;
+
+namespace {
+
+/// A clock that advances only when told: by the work of a frame and by sleeps.
+class FakeClock : public ql::FrameClock {
+public:
+    long long nowMs() override { return now; }
+    void sleepMs(int milliseconds) override {
+        sleeps.push_back(milliseconds);
+        now += milliseconds + oversleep;
+    }
+    long long now = 1000;
+    int oversleep = 0;
+    std::vector<int> sleeps;
+};
+
+TEST(FramePacer, SleepsOutTheFrameAndCarriesTheDifference) {
+    FakeClock clock;
+    ql::FramePacer pacer(clock);
+
+    // 10 ms of work sleeps 23 ms; a sleep that takes 25 ms carries 2.
+    long long start = clock.now;
+    clock.now += 10;
+    clock.oversleep = 2;
+    EXPECT_EQ(pacer.pace(start), 23);
+    EXPECT_EQ(clock.sleeps, std::vector<int>{23});
+    EXPECT_EQ(pacer.getFrameCarry(), 2);
+
+    // The next frame of 10 ms sleeps 2 ms less.
+    clock.oversleep = 0;
+    start = clock.now;
+    clock.now += 10;
+    EXPECT_EQ(pacer.pace(start), 21);
+    EXPECT_EQ(pacer.getFrameCarry(), 0);
+
+    // 50 ms of work does not sleep and carries 17.
+    start = clock.now;
+    clock.now += 50;
+    EXPECT_EQ(pacer.pace(start), -17);
+    EXPECT_EQ(clock.sleeps.size(), 2u);
+    EXPECT_EQ(pacer.getFrameCarry(), 17);
+
+    // ... so the following 10 ms frame sleeps 17 ms less.
+    start = clock.now;
+    clock.now += 10;
+    EXPECT_EQ(pacer.pace(start), 6);
+}
+
+class FrameLoopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::startHeadless();
+        game.setClock(&clock);
+        game.setGameOver(false);
+    }
+    void TearDown() override { game.setClock(nullptr); }
+
+    std::unique_ptr<RecordingObject> make(const std::string& name) {
+        return std::make_unique<RecordingObject>(name, &journal);
+    }
+
+    ql::GameManager& game = ql::GameManager::getInstance();
+    ql::WorldManager& world = ql::WorldManager::getInstance();
+    FakeClock clock;
+    std::vector<SeenEvent> journal;
+};
+
+TEST_F(FrameLoopTest, StepEventsCountFramesFromZero) {
+    auto watcher = make("watcher");
+    int frames = 0;
+    watcher->reaction = [&](RecordingObject&, const ql::Event& event) {
+        if (event.getType() == "ql::step" && ++frames == 3) game.setGameOver(true);
+    };
+    game.run();
+    std::vector<int> steps;
+    for (const SeenEvent& event : journal)
+        if (event.type == "ql::step") steps.push_back(event.number);
+    EXPECT_EQ(steps, (std::vector<int>{0, 1, 2}));
+    // Each frame was paced: three sleeps of the whole frame, as no time passed.
+    EXPECT_EQ(clock.sleeps, (std::vector<int>{33, 33, 33}));
+}
+
+TEST_F(FrameLoopTest, GameOverBeforeRunRunsNoFrame) {
+    auto watcher = make("watcher");
+    game.setGameOver(true);
+    game.run();
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(clock.sleeps.empty());
+}
+
+TEST_F(FrameLoopTest, GameOverSetDuringInputStillFinishesTheFrame) {
+    ql::ScriptedInputSource& script = testsupport::startHeadless();
+    auto watcher = make("watcher");
+    std::vector<std::string> drawn;
+    watcher->drawOrder = &drawn;
+    watcher->reaction = [&](RecordingObject&, const ql::Event& event) {
+        if (event.getType() == "ql::keyboard") game.setGameOver(true);
+    };
+    script.pressKey(36);
+    game.run();
+    ASSERT_EQ(journal.size(), 3u); // press, held, step
+    EXPECT_EQ(journal[2].type, "ql::step");
+    EXPECT_EQ(drawn.size(), 1u);
+    EXPECT_EQ(clock.sleeps.size(), 1u);
+}
+
+TEST_F(FrameLoopTest, TheMovePassMovesOnlyObjectsWithAVelocity) {
+    auto bullet = make("bullet");
+    bullet->setSolidity(ql::GHOST);
+    bullet->setPosition(Vector(10, 5));
+    bullet->setVelocity(Vector(0.5f, 0));
+    auto still = make("still");
+    still->setPosition(Vector(20, 5));
+    int stillMoves = 0;
+    still->reaction = [&](RecordingObject&, const ql::Event& event) {
+        if (event.getType() == "ql::collision") ++stillMoves;
+    };
+    auto resting = make("resting");
+    resting->setPosition(Vector(20.5f, 5));
+    resting->setVelocity(Vector(0, 0));
+
+    game.frame();
+    game.frame();
+    EXPECT_EQ(bullet->getPosition(), Vector(11, 5));
+    // A move of either still object would have raised collisions between them.
+    EXPECT_EQ(stillMoves, 0);
+}
+
+TEST_F(FrameLoopTest, ObjectsMadeDuringTheMovePassAreMovedInTheSamePass) {
+    auto spawner = make("spawner");
+    spawner->setSolidity(ql::GHOST);
+    spawner->setVelocity(Vector(1, 0));
+    std::unique_ptr<RecordingObject> child;
+    // The child appears as the spawner is moved (its out-of-world check runs in the move).
+    spawner->setPosition(Vector(-2, 5));
+    spawner->reaction = [&](RecordingObject&, const ql::Event& event) {
+        if (event.getType() == "ql::out" && !child) {
+            child = make("child");
+            child->setSolidity(ql::GHOST);
+            child->setPosition(Vector(3, 3));
+            child->setVelocity(Vector(0, 1));
+        }
+    };
+    game.frame();
+    ASSERT_TRUE(child);
+    EXPECT_EQ(child->getPosition(), Vector(3, 4));
+}
+
+TEST_F(FrameLoopTest, AnObjectQueuedInTheStepIsDeletedBeforeTheDrawPass) {
+    auto* doomed = new RecordingObject("doomed", &journal);
+    std::vector<std::string> drawn;
+    doomed->drawOrder = &drawn;
+    doomed->reaction = [&](RecordingObject& self, const ql::Event& event) {
+        if (event.getType() == "ql::step") world.queueDelete(&self);
+    };
+    game.frame();
+    EXPECT_TRUE(drawn.empty());
+    EXPECT_EQ(world.liveObjects().getCount(), 0);
+}
+
+TEST_F(FrameLoopTest, LayersAreDrawnInOrderAndOutOfRangeAltitudesNever) {
+    std::vector<std::string> drawn;
+    std::vector<std::unique_ptr<RecordingObject>> objects;
+    const std::pair<const char*, int> layers[] = {{"four", 4}, {"two-a", 2}, {"seven", 7},
+                                                  {"zero", 0}, {"three", 3}, {"minus", -1},
+                                                  {"two-b", 2}, {"one", 1}};
+    for (const auto& [name, altitude] : layers) {
+        objects.push_back(make(name));
+        objects.back()->setAltitude(altitude);
+        objects.back()->setPosition(Vector(5, 5));
+        objects.back()->drawOrder = &drawn;
+    }
+    game.frame();
+    EXPECT_EQ(drawn, (std::vector<std::string>{"zero", "one", "two-a", "two-b", "three", "four"}));
+}
+
+TEST_F(FrameLoopTest, TheViewEdgeCountsAsInside) {
+    std::vector<std::string> drawn;
+    auto edge = make("edge");
+    edge->setPosition(Vector(80, 10));
+    edge->drawOrder = &drawn;
+    auto beyond = make("beyond");
+    beyond->setPosition(Vector(81.5f, 10));
+    beyond->drawOrder = &drawn;
+    game.frame();
+    EXPECT_EQ(drawn, std::vector<std::string>{"edge"});
+}
+
+TEST_F(FrameLoopTest, WithoutAWindowTheFrameStillRunsAndRecordsCells) {
+    ql::CellGrid grid;
+    ql::DisplayManager::getInstance().setRecorder(&grid);
+    struct Painter : ql::Object {
+        void draw() override { ql::DisplayManager::getInstance().drawCell(getPosition(), '@', 2); }
+    } painter;
+    painter.setPosition(Vector(3, 2));
+    game.frame();
+    EXPECT_EQ(grid.charAt(3, 2), '@');
+    EXPECT_EQ(grid.colorAt(3, 2), 2);
+    painter.setPosition(Vector(4, 2));
+    game.frame();
+    // Each frame's record starts empty.
+    EXPECT_EQ(grid.charAt(3, 2), ' ');
+    EXPECT_EQ(grid.charAt(4, 2), '@');
+    ql::DisplayManager::getInstance().setRecorder(nullptr);
+}
+
+} // namespace

@@ -1,0 +1,124 @@
+#include "Box.h"
+#include "Object.h"
+#include "ObjectArray.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+using ql::Box;
+using ql::Vector;
+
+namespace {
+
+struct IntersectCase {
+    const char* name;
+    Box a;
+    Box b;
+    bool expected;
+};
+
+const float NaN = std::numeric_limits<float>::quiet_NaN();
+
+Box unitAt(float x, float y) {
+    return Box(Vector(x, y), 1, 1);
+}
+
+void PrintTo(const IntersectCase& c, std::ostream* os) { *os << c.name; }
+
+class BoxesIntersect : public ::testing::TestWithParam<IntersectCase> {};
+
+TEST_P(BoxesIntersect, FollowsTheInclusiveRule) {
+    const IntersectCase& c = GetParam();
+    EXPECT_EQ(ql::boxesIntersect(c.a, c.b), c.expected) << c.name;
+    EXPECT_EQ(ql::boxesIntersect(c.b, c.a), c.expected) << c.name << " (swapped)";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BoxesIntersect,
+    ::testing::Values(
+        IntersectCase{"shared vertical edge", unitAt(0, 0), unitAt(1, 0), true},
+        IntersectCase{"gap of half a cell", unitAt(0, 0), unitAt(1.5f, 0), false},
+        IntersectCase{"neighbours in a row", unitAt(3, 5), unitAt(4, 5), true},
+        IntersectCase{"shared corner only", unitAt(3, 5), unitAt(4, 6), true},
+        IntersectCase{"two cells apart", unitAt(3, 5), unitAt(5, 5), false},
+        IntersectCase{"cell at the world's far corner", unitAt(80, 23), Box(Vector(0, 0), 80, 24), true},
+        IntersectCase{"just beyond the world", unitAt(80.5f, 23), Box(Vector(0, 0), 80, 24), false},
+        IntersectCase{"box inside a wider one", Box(Vector(0, 0), 3, 1), unitAt(1, 0), true},
+        IntersectCase{"zero extents on the same point", Box(Vector(2, 2), 0, 0), Box(Vector(2, 2), 0, 0), true},
+        IntersectCase{"half-high wall below a touching box", Box(Vector(0, 22), 80, 0.5f), unitAt(5, 21), true},
+        IntersectCase{"NaN corner", unitAt(NaN, 0), unitAt(0, 0), false},
+        IntersectCase{"NaN extent", Box(Vector(0, 0), NaN, 1), unitAt(0.5f, 0), false}),
+    [](const ::testing::TestParamInfo<IntersectCase>& info) {
+        std::string name = info.param.name;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    });
+
+TEST(WorldBox, PlacesTheCornerAtThePosition) {
+    const Box placed = ql::worldBox(Box(Vector(0.5f, -1), 2, 3), Vector(10, 4));
+    EXPECT_EQ(placed.corner, Vector(10.5f, 3));
+    EXPECT_EQ(placed.horizontal, 2);
+    EXPECT_EQ(placed.vertical, 3);
+}
+
+TEST(VectorMaths, LengthSumAndScale) {
+    EXPECT_FLOAT_EQ(Vector(3, 4).length(), 5);
+    EXPECT_EQ(Vector(1, 2) + Vector(3, -4), Vector(4, -2));
+    EXPECT_EQ(Vector(1, -2) * 0.5f, Vector(0.5f, -1));
+}
+
+// Fake pointers: the array only stores them.
+ql::Object* fake(int i) {
+    return reinterpret_cast<ql::Object*>(static_cast<intptr_t>(0x1000 + 16 * i));
+}
+
+TEST(ObjectArray, InsertIntoAFullArrayFailsAndChangesNothing) {
+    ql::ObjectArray array;
+    for (int i = 0; i < ql::MAX_OBJECTS; ++i) ASSERT_EQ(array.insert(fake(i)), 0);
+    EXPECT_TRUE(array.isFull());
+    EXPECT_EQ(array.insert(fake(-1)), -1);
+    EXPECT_EQ(array.getCount(), ql::MAX_OBJECTS);
+    EXPECT_EQ(array[ql::MAX_OBJECTS - 1], fake(ql::MAX_OBJECTS - 1));
+}
+
+TEST(ObjectArray, RemovalKeepsOrderAndReportsMissingEntries) {
+    ql::ObjectArray array;
+    array.insert(fake(1));
+    array.insert(fake(2));
+    array.insert(fake(3));
+    EXPECT_EQ(array.remove(fake(9)), -1);
+    EXPECT_EQ(array.remove(fake(2)), 0);
+    ASSERT_EQ(array.getCount(), 2);
+    EXPECT_EQ(array[0], fake(1));
+    EXPECT_EQ(array[1], fake(3));
+    EXPECT_EQ(array.remove(fake(1)), 0);
+    EXPECT_EQ(array.remove(fake(3)), 0);
+    EXPECT_TRUE(array.isEmpty());
+}
+
+TEST(ObjectArray, RemovesOnlyTheFirstOfDuplicates) {
+    ql::ObjectArray array;
+    array.insert(fake(1));
+    array.insert(fake(2));
+    array.insert(fake(1));
+    EXPECT_EQ(array.remove(fake(1)), 0);
+    ASSERT_EQ(array.getCount(), 2);
+    EXPECT_EQ(array[0], fake(2));
+    EXPECT_EQ(array[1], fake(1));
+}
+
+TEST(ObjectArray, CopiesAreIndependentValues) {
+    ql::ObjectArray array;
+    array.insert(fake(1));
+    ql::ObjectArray copy = array;
+    array.insert(fake(2));
+    array.remove(fake(1));
+    ASSERT_EQ(copy.getCount(), 1);
+    EXPECT_EQ(copy[0], fake(1));
+}
+
+} // namespace
