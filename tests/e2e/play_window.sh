@@ -1,0 +1,106 @@
+#!/usr/bin/env bash
+# End to end: the real program in a real window under Xvfb. The title shows,
+# Enter starts level 0, Space jumps with the "jump" sound (captured through
+# OpenAL Soft's wave output), Escape ends the program with status 0, and the
+# log holds only lines the game is known to write.
+# Usage: play_window.sh <quillon binary> <source dir> [folder for screenshots]
+set -uo pipefail
+binary="$1"
+source_dir="$2"
+shots="${3:-}"
+
+work="$(mktemp -d /tmp/quillon-e2e-XXXXXX)"
+xvfb_pid=""
+game_pid=""
+cleanup() {
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; [ -f "$work/quillon.log" ] && sed 's/^/  log: /' "$work/quillon.log"; exit 1; }
+
+for name in Resources vGameOver.txt ql-font.ttf; do ln -s "$source_dir/$name" "$work/$name"; done
+cd "$work"
+
+start_display() {
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.err" &
+    xvfb_pid=$!
+    for _ in $(seq 1 100); do
+        [ -s "$work/display" ] && break
+        sleep 0.1
+    done
+    [ -s "$work/display" ] || return 1
+    export DISPLAY=":$(head -n1 "$work/display")"
+    for _ in $(seq 1 50); do
+        xdpyinfo > /dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+start_game() {
+    printf '[general]\ndrivers=wave\n[wave]\nfile=%s/out.wav\n' "$work" > "$work/alsoft.conf"
+    ALSOFT_CONF="$work/alsoft.conf" "$binary" > "$work/game.out" 2>&1 &
+    game_pid=$!
+    for _ in $(seq 1 100); do
+        window="$(xdotool search --name '^Quillon$' 2>/dev/null | head -n1)"
+        [ -n "$window" ] && return 0
+        kill -0 "$game_pid" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+
+# A slow machine may miss the first start: try once more before failing.
+started=""
+for attempt in 1 2; do
+    if start_display && start_game; then started=yes; break; fi
+    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null; game_pid=""
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; xvfb_pid=""
+    rm -f "$work/display"
+    echo "start attempt $attempt timed out"
+done
+[ -n "$started" ] || fail "the window did not appear"
+
+xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+
+# Several colours on screen means something was drawn.
+colours() { convert "$1" -format '%k' info:; }
+screenshot() {
+    import -window root "$work/$1.png" || fail "screenshot $1"
+    [ -n "$shots" ] && cp "$work/$1.png" "$shots/$1.png"
+    local count
+    count="$(colours "$work/$1.png")"
+    [ "$count" -gt 1 ] || fail "screenshot $1 is blank ($count colour)"
+}
+
+sleep 1
+screenshot title
+xdotool key Return
+sleep 1
+screenshot level
+xdotool key space
+sleep 1
+xdotool key Escape
+
+for _ in $(seq 1 50); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$game_pid" 2>/dev/null && fail "Escape did not end the program"
+wait "$game_pid"
+status=$?
+game_pid=""
+[ "$status" -eq 0 ] || fail "exit status $status"
+
+head -n1 quillon.log | grep -Eq '^[0-2][0-9]:[0-5][0-9]:[0-5][0-9]: I STARTED$' ||
+    fail "the log does not start with a stamped I STARTED"
+allowed='^(I STARTED|Couldnt determine line\.)$'
+unexpected="$(cut -c11- quillon.log | grep -Ev "$allowed" || true)"
+[ -z "$unexpected" ] || fail "unexpected log lines: $unexpected"
+
+[ -s out.wav ] || fail "no sound was captured"
+peak="$(sox out.wav -n stat 2>&1 | awk '/Maximum amplitude/ {print $3}')"
+awk -v p="$peak" 'BEGIN { exit !(p > 0.05) }' || fail "the captured sound is silent (peak $peak)"
+echo "PASS: title, level, jump sound (peak $peak), clean exit"
