@@ -63,12 +63,14 @@ for attempt in 1 2; do
 done
 [ -n "$started" ] || fail "the window did not appear"
 
+# Without a window manager SFML places the window partly off the screen.
+xdotool windowmove --sync "$window" 0 0 2>/dev/null || xdotool windowmove "$window" 0 0
 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 
 # Several colours on screen means something was drawn.
 colours() { convert "$1" -format '%k' info:; }
 screenshot() {
-    import -window root "$work/$1.png" || fail "screenshot $1"
+    import -window "$window" "$work/$1.png" || fail "screenshot $1"
     [ -n "$shots" ] && cp "$work/$1.png" "$shots/$1.png"
     local count
     count="$(colours "$work/$1.png")"
