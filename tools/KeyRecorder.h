@@ -1,0 +1,28 @@
+#ifndef KEY_RECORDER_H
+#define KEY_RECORDER_H
+
+#include "WindowInputSource.h"
+
+#include <vector>
+
+/// The window's input, passed through unchanged, noting for each frame the
+/// replay keys that were down: those held at the frame's end and those
+/// pressed during it (so a tap shorter than a frame still counts one frame).
+class KeyRecorder : public ql::InputSource {
+public:
+    bool available() const override { return window.available(); }
+    bool pollEvent(sf::Event& event) override;
+    bool isKeyPressed(int key) const override { return window.isKeyPressed(key); }
+    bool isButtonPressed(int button) const override { return window.isButtonPressed(button); }
+    ql::Vector mousePosition() const override { return window.mousePosition(); }
+
+    /// The replay keys down since the last call, in replay key order; starts
+    /// the next frame's record.
+    std::vector<int> takeFrameKeys();
+
+private:
+    ql::WindowInputSource window;
+    std::vector<bool> seen = std::vector<bool>(101, false);
+};
+
+#endif

@@ -1,0 +1,90 @@
+#include "LevelPreview.h"
+
+#include "PictureText.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <unistd.h>
+
+namespace {
+
+// The line starting at start, without its line feed or a carriage return before it.
+std::string lineAt(const std::string& bytes, size_t start, size_t& next) {
+    size_t end = bytes.find('\n', start);
+    next = end == std::string::npos ? bytes.size() : end + 1;
+    if (end == std::string::npos) end = bytes.size();
+    std::string line = bytes.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+
+} // namespace
+
+bool LevelPreview::readFile(const std::string& path, std::string& bytes) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    return true;
+}
+
+bool LevelPreview::findBody(const std::string& bytes, size_t& bodyStart, int& headerLines) {
+    size_t start = 0;
+    for (int line = 0; line <= HEADER_LINES && start < bytes.size(); ++line) {
+        size_t next;
+        if (lineAt(bytes, start, next) == "eol") {
+            bodyStart = start;
+            headerLines = line;
+            return true;
+        }
+        start = next;
+    }
+    return false;
+}
+
+int LevelPreview::picture(Session& session, const std::string& path, std::vector<std::string>& rows) {
+    std::string bytes;
+    size_t bodyStart;
+    int headerLines;
+    if (!readFile(path, bytes) || !findBody(bytes, bodyStart, headerLines)) return -1;
+    if (headerLines == HEADER_LINES) {
+        session.previewLevel(path);
+    } else {
+        // The loader insists on 24 header lines: load a copy that has them.
+        char name[] = "/tmp/quillon-preview-XXXXXX";
+        const int fd = mkstemp(name);
+        if (fd < 0) return -1;
+        close(fd);
+        {
+            std::ofstream copy(name, std::ios::binary);
+            copy << std::string(HEADER_LINES, '\n') << bytes.substr(bodyStart);
+        }
+        session.previewLevel(name);
+        std::remove(name);
+    }
+    rows = PictureText::rows(session.picture());
+    return 0;
+}
+
+std::string LevelPreview::withHeader(const std::string& bytes, size_t bodyStart,
+                                     const std::vector<std::string>& rows) {
+    size_t next;
+    lineAt(bytes, bodyStart, next);
+    const bool crlf = next >= 2 && bytes[next - 1] == '\n' && bytes[next - 2] == '\r';
+    std::string header;
+    for (const std::string& row : rows) header += PictureText::trimmed(row) + (crlf ? "\r\n" : "\n");
+    return header + bytes.substr(bodyStart);
+}
+
+int LevelPreview::headerDifference(const std::string& bytes, const std::vector<std::string>& rows) {
+    size_t start = 0;
+    for (int line = 0; line < HEADER_LINES; ++line) {
+        size_t next = start;
+        const std::string text = start < bytes.size() ? lineAt(bytes, start, next) : std::string();
+        const std::string wanted = line < static_cast<int>(rows.size()) ? PictureText::trimmed(rows[line]) : "";
+        // A file that ends inside its header differs at its end.
+        if (text != wanted || start >= bytes.size()) return line + 1;
+        start = next;
+    }
+    return 0;
+}

@@ -1,0 +1,41 @@
+#ifndef LEVEL_PREVIEW_H
+#define LEVEL_PREVIEW_H
+
+#include "Session.h"
+
+#include <string>
+#include <vector>
+
+/// A level's first picture: the file loaded (walls, buttons, actors, Player
+/// at "spawn", Exit at "fin") and drawn once without a step, in the frame's
+/// draw order. It is what the player sees in the frame in which the level
+/// appears; animated sprites show frame 0. The level's 24 header lines hold
+/// this picture, each row without trailing blanks.
+class LevelPreview {
+public:
+    static constexpr int HEADER_LINES = 24;
+
+    /// Finds the "eol" line among the first 25 lines of a level's bytes.
+    /// Gives the byte offset where it starts and the number of lines before
+    /// it; false when there is none (the file is not a level).
+    static bool findBody(const std::string& bytes, size_t& bodyStart, int& headerLines);
+
+    /// Draws the level at path into rows (24 rows of 80 characters). A
+    /// header of another length than 24 lines is set right in a temporary
+    /// copy first. -1 when the file cannot be read or has no "eol" line.
+    static int picture(Session& session, const std::string& path, std::vector<std::string>& rows);
+
+    /// The file's bytes with everything before "eol" replaced by the rows,
+    /// trailing blanks removed, ended as the "eol" line is ended (LF or CRLF).
+    static std::string withHeader(const std::string& bytes, size_t bodyStart,
+                                  const std::vector<std::string>& rows);
+
+    /// Line (from 1) of the first header line that differs from the rows as
+    /// a header keeps them; 0 when the header is the picture.
+    static int headerDifference(const std::string& bytes, const std::vector<std::string>& rows);
+
+    /// Reads a whole file; false when it cannot be read.
+    static bool readFile(const std::string& path, std::string& bytes);
+};
+
+#endif

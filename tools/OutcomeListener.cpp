@@ -1,0 +1,34 @@
+#include "OutcomeListener.h"
+
+#include "Event.h"
+#include "GameManager.h"
+
+OutcomeListener::OutcomeListener() {
+    setType("OutcomeListener");
+    setSolidity(ql::GHOST);
+    // Never drawn: the draw pass visits altitudes 0..4 only.
+    setAltitude(-1);
+    setPosition(ql::Vector(-100, -100));
+}
+
+int OutcomeListener::currentFrame() {
+    // The step count is the 0-based number of the frame under way.
+    return ql::GameManager::getInstance().getStepCount() + 1;
+}
+
+int OutcomeListener::eventHandler(const ql::Event* event) {
+    const std::string& type = event->getType();
+    if (type == "next") {
+        if (exitCount++ == 0) firstExitFrame = currentFrame();
+        return 0;
+    }
+    if (type == "reload") {
+        ++reloadCount;
+        return 0;
+    }
+    if (type == "first") {
+        if (gameOverFrame < 0) gameOverFrame = currentFrame();
+        return 0;
+    }
+    return 0;
+}

@@ -1,0 +1,63 @@
+#ifndef REPLAY_RUNNER_H
+#define REPLAY_RUNNER_H
+
+#include "ReplayFile.h"
+#include "Session.h"
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+/// Plays a replay in a session: before each frame it presses and releases
+/// the keys whose held state changes, runs the frame and watches for the
+/// goal (the first exit reached for one level; the game-over picture for the
+/// whole game). Stops at the goal or at the replay's frame limit.
+class ReplayRunner {
+public:
+    struct Outcome {
+        bool goalReached = false;
+        /// Frame (from 1) in which the goal was reached, -1 when it was not.
+        int goalFrame = -1;
+        /// Reloads (deaths and restarts) before the goal or the limit.
+        int deaths = 0;
+        int framesRun = 0;
+        /// Goal reached with no death.
+        bool passed() const { return goalReached && deaths == 0; }
+    };
+
+    ReplayRunner(Session& session, const ReplayFile& replay);
+
+    /// Where the trace goes (one line per frame; null: no trace).
+    void setTrace(std::ostream* out) { trace = out; }
+    /// Frames (from 1) to print as pictures, and where.
+    void setPictures(const std::vector<int>& frames, std::ostream* out);
+    /// Called after every frame (the window player paces and presents here).
+    void setAfterFrame(std::function<void()> hook) { afterFrame = std::move(hook); }
+
+    /// Starts the level or the game in the session and plays to the goal or
+    /// the limit.
+    Outcome run();
+
+    /// Compares the replay's hash with its level's (or the whole game's).
+    /// False when they differ or the level cannot be read; actual is then
+    /// the level's hash, or a message when it cannot be read.
+    static bool hashMatches(const ReplayFile& replay, std::string& actual);
+
+    /// The trace line of the frame just run: frame, player x y, horizontal
+    /// and vertical speed, airborne (0/1), keys held.
+    static std::string traceLine(int frame, const std::vector<int>& keys);
+
+private:
+    void applyKeys(const std::vector<int>& before, const std::vector<int>& now);
+    bool goalReached() const;
+
+    Session& session;
+    const ReplayFile& replay;
+    std::ostream* trace = nullptr;
+    std::vector<int> pictureFrames;
+    std::ostream* pictureOut = nullptr;
+    std::function<void()> afterFrame;
+};
+
+#endif

@@ -1,0 +1,92 @@
+#include "Session.h"
+
+#include "DisplayManager.h"
+#include "GameManager.h"
+#include "InputManager.h"
+#include "LevelParser.h"
+#include "LogManager.h"
+#include "Splash.h"
+#include "StartupResources.h"
+#include "WorldManager.h"
+
+#include <cstdlib>
+
+namespace {
+
+constexpr int ENTER_KEY = 58;
+const ql::Vector PARKED(-10, -10);
+
+} // namespace
+
+Session::Session(Mode mode) {
+    ql::LogManager& log = ql::LogManager::getInstance();
+    if (mode == WINDOW) {
+        ql::GameManager::getInstance().startUp();
+    } else {
+        // No sound card is needed to check levels: OpenAL plays into nothing
+        // unless the caller chose a driver.
+        setenv("ALSOFT_DRIVERS", "null", 0);
+        log.startUp();
+        log.writeLog("I STARTED");
+        ql::WorldManager::getInstance().startUp();
+    }
+    log.setFlush(true);
+    ql::InputManager::getInstance().setSource(&script);
+    ql::DisplayManager::getInstance().setRecorder(&grid);
+    StartupResources::loadResources();
+    // Creates the LevelParser, the Player and the Exit, after their sprites.
+    LevelParser::getInstance();
+    listener = new OutcomeListener;
+}
+
+Session::~Session() {
+    ql::DisplayManager::getInstance().setRecorder(nullptr);
+    ql::InputManager::getInstance().setSource(nullptr);
+}
+
+void Session::useKeyboard() {
+    ql::InputManager::getInstance().setSource(nullptr);
+}
+
+void Session::startLevel(const std::string& path) {
+    LevelParser& parser = LevelParser::getInstance();
+    parser.addLevel(path);
+    parser.nextLevel();
+}
+
+void Session::startGame() {
+    StartupResources::registerLevels();
+    new ql::Splash; // deletes itself on Enter
+    script.pressKey(ENTER_KEY);
+    script.releaseKey(ENTER_KEY);
+}
+
+void Session::frame() {
+    ql::GameManager::getInstance().frame();
+    ++frames;
+}
+
+void Session::drawOnce() {
+    ql::WorldManager& world = ql::WorldManager::getInstance();
+    const ql::ObjectArray& objects = world.liveObjects();
+    const ql::Box& view = world.getView();
+    grid.clear();
+    // The same order as the frame's draw pass, which is private to the engine.
+    for (int layer = 0; layer <= ql::MAX_ALTITUDE; ++layer)
+        for (int i = 0; i < objects.getCount(); ++i) {
+            ql::Object* object = objects[i];
+            if (object->getAltitude() != layer) continue;
+            if (ql::boxesIntersect(ql::worldBox(object->getBox(), object->getPosition()), view))
+                object->draw();
+        }
+}
+
+void Session::previewLevel(const std::string& path) {
+    LevelParser& parser = LevelParser::getInstance();
+    parser.clearLevel();
+    ql::WorldManager::getInstance().deleteQueued();
+    parser.player.setPosition(PARKED);
+    parser.exit.setPosition(PARKED);
+    parser.loadLevel(path);
+    drawOnce();
+}

@@ -1,0 +1,84 @@
+#include "WindowPlayer.h"
+
+#include "FrameClock.h"
+#include "FramePacer.h"
+#include "GameManager.h"
+#include "InputManager.h"
+#include "KeyRecorder.h"
+#include "LevelHash.h"
+#include "Session.h"
+
+#include <fstream>
+#include <iostream>
+
+namespace {
+
+/// Paces frames as the game loop does: the rest of 33 ms is slept out.
+class Pacing {
+public:
+    Pacing() : pacer(clock), start(clock.nowMs()) {}
+    void endFrame() {
+        pacer.pace(start);
+        start = clock.nowMs();
+    }
+
+private:
+    ql::SystemFrameClock clock;
+    ql::FramePacer pacer;
+    long long start;
+};
+
+} // namespace
+
+ReplayRunner::Outcome WindowPlayer::watch(const ReplayFile& replay) {
+    Session session(Session::WINDOW);
+    Pacing pacing;
+    ReplayRunner runner(session, replay);
+    runner.setAfterFrame([&pacing] { pacing.endFrame(); });
+    const ReplayRunner::Outcome outcome = runner.run();
+    if (outcome.goalReached)
+        for (int i = 0; i < LINGER_FRAMES; ++i) {
+            session.frame();
+            pacing.endFrame();
+        }
+    return outcome;
+}
+
+int WindowPlayer::play(const std::string& level, const std::string& recordPath) {
+    Session session(Session::WINDOW);
+    KeyRecorder keyboard;
+    ql::InputManager::getInstance().setSource(&keyboard);
+    session.startLevel(level);
+    ReplayFile record;
+    Pacing pacing;
+    ql::GameManager& game = ql::GameManager::getInstance();
+    int lingering = -1;
+    while (!game.getGameOver() && lingering != 0) {
+        session.frame();
+        if (lingering < 0) record.appendFrames(1, keyboard.takeFrameKeys());
+        pacing.endFrame();
+        if (lingering > 0) --lingering;
+        else if (lingering < 0 && session.outcome().firstExitFrame > 0) lingering = LINGER_FRAMES;
+    }
+    ql::InputManager::getInstance().setSource(nullptr);
+
+    const OutcomeListener& seen = session.outcome();
+    if (seen.firstExitFrame > 0) std::cout << "exit reached at frame " << seen.firstExitFrame << "\n";
+    else std::cout << "quit at frame " << session.framesRun() << " without reaching the exit\n";
+    std::cout << "deaths: " << seen.reloadCount << "\n";
+
+    if (!recordPath.empty()) {
+        record.comments.push_back("# Recorded from the keyboard with quillon-replay --record.");
+        record.level = level;
+        LevelHash::ofLevel(level, record.hash);
+        record.limit = record.totalFrames() + 60;
+        std::ofstream out(recordPath, std::ios::binary);
+        out << record.toText();
+        if (!out) {
+            std::cerr << "cannot write " << recordPath << "\n";
+            return 2;
+        }
+        std::cout << "recorded " << record.totalFrames() << " frames into " << recordPath << "\n";
+    }
+    return seen.firstExitFrame > 0 && seen.reloadCount == 0 ? 0 : 1;
+}

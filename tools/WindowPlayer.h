@@ -1,0 +1,27 @@
+#ifndef WINDOW_PLAYER_H
+#define WINDOW_PLAYER_H
+
+#include "ReplayFile.h"
+#include "ReplayRunner.h"
+
+#include <string>
+
+/// Plays in the real window at the real frame rate (33 ms a frame, paced as
+/// the game paces): a replay to watch, or one level from the keyboard.
+class WindowPlayer {
+public:
+    /// Frames the result stays on screen after the goal: about a second.
+    static constexpr int LINGER_FRAMES = 30;
+
+    /// The replay with scripted input (the keyboard is not read). Ends a
+    /// second after the goal is reached or when the limit is hit.
+    static ReplayRunner::Outcome watch(const ReplayFile& replay);
+
+    /// One level from the keyboard; a death restarts it as in the game.
+    /// Ends on Escape or a second after the exit is reached. When recordPath
+    /// is not empty, the keys of every frame are written there as a replay.
+    /// Writes the outcome lines to stdout; the exit status to return.
+    static int play(const std::string& level, const std::string& recordPath);
+};
+
+#endif
