@@ -128,7 +128,8 @@ std::string ReplayFile::toText() const {
     for (const Run& run : runs) {
         text += std::to_string(run.frames);
         if (run.keys.empty()) text += " -";
-        for (int key : run.keys) text += std::string(" ") + keyName(key);
+        for (int key : KEYS)
+            if (std::find(run.keys.begin(), run.keys.end(), key) != run.keys.end()) text += std::string(" ") + keyName(key);
         text += "\n";
     }
     return text;

@@ -6,7 +6,11 @@
 #include "Session.h"
 #include "WindowPlayer.h"
 
+#include "StartupResources.h"
+
 #include <cstdlib>
+#include <filesystem>
+#include <set>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -19,11 +23,13 @@ namespace {
 const char* const USAGE =
     "usage: quillon-replay [--trace] [--picture N]... [--watch] [--rehash] <replay file>\n"
     "       quillon-replay --level <level file> --watch [--record <replay file>]\n"
+    "       quillon-replay --coverage <replay folder>\n"
     "  --trace       one line per frame: frame x y horizontalSpeed verticalSpeed airborne keys\n"
     "  --picture N   print frame N (from 1) as 24 lines of text; may be repeated\n"
     "  --watch       play in the window at the real frame rate (with --level: from the keyboard)\n"
     "  --record F    with --level --watch: write the keys played into the replay file F\n"
     "  --rehash      write the level's current hash into the replay, then play it\n"
+    "  --coverage    check that every one of the 24 levels, and the whole game, has a replay\n"
     "exit status: 0 goal reached with no death, 1 not, 2 bad usage or replay, 3 stale replay\n";
 
 constexpr int FAILED = 1;
@@ -61,6 +67,31 @@ bool rewriteHash(const std::string& path, const std::string& hex) {
     return false;
 }
 
+// Every level of the game, and the game itself, needs a replay naming it.
+int coverage(const std::string& folder) {
+    std::set<std::string> named;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        if (entry.path().extension() != ".replay") continue;
+        ReplayFile replay;
+        if (!replay.read(entry.path().string()))
+            std::cout << entry.path().string() << ": not a well-formed replay\n";
+        named.insert(replay.level);
+    }
+    int missing = 0;
+    for (const char* level : StartupResources::LEVELS)
+        if (!named.count(level)) {
+            std::cout << "no replay in " << folder << " for " << level << "\n";
+            ++missing;
+        }
+    if (!named.count(ReplayFile::GAME)) {
+        std::cout << "no replay in " << folder << " for the whole game (\"level game\")\n";
+        ++missing;
+    }
+    if (missing == 0) std::cout << "every level and the whole game have a replay\n";
+    return missing == 0 ? 0 : FAILED;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -72,7 +103,10 @@ int main(int argc, char** argv) {
         if (arg == "--trace") traceOn = true;
         else if (arg == "--watch") watchOn = true;
         else if (arg == "--rehash") rehash = true;
-        else if (arg == "--picture" || arg == "--level" || arg == "--record") {
+        else if (arg == "--coverage") {
+            if (i + 1 >= argc) return usage("--coverage needs the replay folder");
+            return coverage(argv[i + 1]);
+        } else if (arg == "--picture" || arg == "--level" || arg == "--record") {
             if (i + 1 >= argc) return usage(arg + " needs a value");
             const std::string value = argv[++i];
             if (arg == "--level") levelPath = value;

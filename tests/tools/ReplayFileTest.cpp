@@ -1,0 +1,78 @@
+#include "ReplayFile.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const int A = 0, D = 3, SPACE = 57, ENTER = 58;
+
+TEST(ReplayFile, ReadsHeaderRunsAndComments) {
+    ReplayFile replay;
+    ASSERT_TRUE(replay.parse("# Walk right.\r\nlevel Resources/levels/Alpha Level 1.txt\nhash 9f2c4a1b0e3d5f67\n"
+                             "limit 600\n\n30 -\n12 D\n1 D Space\n# jump done\n20 A\n"))
+        << replay.errors.front();
+    EXPECT_EQ(replay.comments, std::vector<std::string>{"# Walk right."});
+    EXPECT_EQ(replay.level, "Resources/levels/Alpha Level 1.txt");
+    EXPECT_FALSE(replay.isGame());
+    EXPECT_EQ(replay.hash, 0x9f2c4a1b0e3d5f67ULL);
+    EXPECT_EQ(replay.limit, 600);
+    ASSERT_EQ(replay.runs.size(), 4u);
+    EXPECT_EQ(replay.totalFrames(), 63);
+    // Frames count from 1; run boundaries and past the end.
+    EXPECT_EQ(replay.keysAt(30), std::vector<int>{});
+    EXPECT_EQ(replay.keysAt(31), std::vector<int>{D});
+    EXPECT_EQ(replay.keysAt(43), (std::vector<int>{D, SPACE}));
+    EXPECT_EQ(replay.keysAt(44), std::vector<int>{A});
+    EXPECT_EQ(replay.keysAt(64), std::vector<int>{});
+}
+
+TEST(ReplayFile, WritesWhatItReads) {
+    ReplayFile replay;
+    replay.comments = {"# Whole game."};
+    replay.level = ReplayFile::GAME;
+    replay.hash = 0xabcULL;
+    replay.limit = 90;
+    replay.appendFrames(2, {});
+    replay.appendFrames(3, {});
+    replay.appendFrames(1, {ENTER, D}); // written in the names' order
+    const std::string text = replay.toText();
+    EXPECT_EQ(text, "# Whole game.\nlevel game\nhash 0000000000000abc\nlimit 90\n5 -\n1 D Enter\n");
+    ReplayFile again;
+    ASSERT_TRUE(again.parse(text));
+    EXPECT_TRUE(again.isGame());
+    EXPECT_EQ(again.toText(), text);
+}
+
+struct BadReplay {
+    const char* text;
+    const char* error;
+};
+
+class ReplayFileErrors : public testing::TestWithParam<BadReplay> {};
+
+TEST_P(ReplayFileErrors, AreReportedWithTheirLine) {
+    ReplayFile replay;
+    EXPECT_FALSE(replay.parse(GetParam().text));
+    std::string all;
+    for (const std::string& error : replay.errors) all += error + "\n";
+    EXPECT_NE(all.find(GetParam().error), std::string::npos) << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReplayFileErrors,
+    testing::Values(BadReplay{"hash 1\nlimit 5\n1 -\n", "line 0: no \"level\" line"},
+                    BadReplay{"level x\nlimit 5\n", "line 0: no \"hash\" line"},
+                    BadReplay{"level x\nhash 1\n", "line 0: no \"limit\" line"},
+                    BadReplay{"level x\nhash 12345678901234567\nlimit 5\n", "line 2: hash is not"},
+                    BadReplay{"level x\nhash zz\nlimit 5\n", "line 2: hash is not"},
+                    BadReplay{"level x\nhash 1\nlimit 0\n", "line 3: limit is not"},
+                    BadReplay{"level x\nhash 1\nlimit 5\n3 W\n", "line 4: unknown key \"W\""},
+                    BadReplay{"level x\nhash 1\nlimit 5\n3\n", "line 4: a run needs its keys"},
+                    BadReplay{"level x\nhash 1\nlimit 5\n3 - D\n", "line 4: a run needs its keys"},
+                    BadReplay{"level x\nhash 1\nlimit 5\n0 D\n", "line 4: expected"},
+                    BadReplay{"level x\nhash 1\nlimit 5\n2 D D\n", "line 4: key D named twice"},
+                    BadReplay{"level x\nlevel y\nhash 1\nlimit 5\n", "line 2: second \"level\" line"},
+                    BadReplay{"level x\nhash 1\nlimit 5\nwalk 3\n", "line 4: expected"}),
+    [](const testing::TestParamInfo<BadReplay>& info) { return "Case" + std::to_string(info.index); });
+
+} // namespace

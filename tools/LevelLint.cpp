@@ -1,0 +1,361 @@
+#include "LevelLint.h"
+
+#include "Cube.h"
+#include "LevelParser.h"
+#include "LevelPreview.h"
+#include "LineReader.h"
+#include "LoaderLines.h"
+#include "Player.h"
+#include "TagReaders.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <sstream>
+
+namespace {
+
+constexpr float COLUMNS = 80;
+constexpr float ROWS = 24;
+/// Steps a straight fall is followed before giving up.
+constexpr int MAX_FALL_STEPS = 10000;
+
+struct Extent {
+    float x1, y1, x2, y2;
+};
+
+Extent extentOf(const ql::Object* object) {
+    const ql::Box box = ql::worldBox(object->getBox(), object->getPosition());
+    return {box.corner.x, box.corner.y, box.corner.x + box.horizontal, box.corner.y + box.vertical};
+}
+
+bool touches(const Extent& a, const Extent& b) {
+    return a.x1 <= b.x2 && b.x1 <= a.x2 && a.y1 <= b.y2 && b.y1 <= a.y2;
+}
+
+// Overlap with room between the edges on both axes, not a mere touch.
+bool overlaps(const Extent& a, const Extent& b) {
+    return std::min(a.x2, b.x2) > std::max(a.x1, b.x1) && std::min(a.y2, b.y2) > std::max(a.y1, b.y1);
+}
+
+std::string cells(const ql::Vector& v) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%g,%g", static_cast<double>(v.x), static_cast<double>(v.y));
+    return text;
+}
+
+std::string speed(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", static_cast<double>(value));
+    return text;
+}
+
+} // namespace
+
+void LevelLint::report(int line, const std::string& message) {
+    problems.push_back({path, line, message});
+}
+
+std::string LevelLint::describe(const Record& record) const {
+    return "the " + record.keyword + " of line " + std::to_string(record.line);
+}
+
+ql::Vector LevelLint::vectorTag(LoaderLines& lines, const char* tag, int* lineNumber) {
+    int number;
+    const std::string line = lines.read(number);
+    if (lineNumber) *lineNumber = number;
+    std::string value;
+    if (!ql::tagValue(line, tag, value)) {
+        report(number, std::string("loader: \"Error parsing sprite file...not right tag.\": expected \"") + tag + " x,y\", got \"" + line + "\"");
+        return ql::Vector(0, 0);
+    }
+    // The loader's own reader, so the position is exactly the loader's.
+    std::istringstream one(line + "\n");
+    return readVectorTag(one, tag);
+}
+
+int LevelLint::intTag(LoaderLines& lines, const char* tag) {
+    int number;
+    const std::string line = lines.read(number);
+    std::string value;
+    if (!ql::tagValue(line, tag, value)) {
+        report(number, std::string("loader: \"NOT RIGHT TAG\": expected \"") + tag + " <number>\", got \"" + line + "\"");
+        return -1;
+    }
+    return ql::parseInt(value);
+}
+
+void LevelLint::stringTag(LoaderLines& lines, const char* tag, std::string& value) {
+    int number;
+    const std::string line = lines.read(number);
+    if (!ql::tagValue(line, tag, value)) {
+        report(number, std::string("loader: \"NOT RIGHT TAG\": expected \"") + tag + " <text>\", got \"" + line + "\"");
+        value.clear();
+    }
+}
+
+void LevelLint::checkRealTag(LoaderLines& lines, const char* tag, Record& record) {
+    int number;
+    const std::string line = lines.read(number);
+    std::string value;
+    if (!ql::tagValue(line, tag, value)) {
+        report(number, std::string("loader: \"NOT RIGHT TAG\": expected \"") + tag + " <real>\", got \"" + line + "\"");
+        record.intensity = -1.0f;
+        return;
+    }
+    record.intensity = parseReal(value);
+}
+
+void LevelLint::endLine(LoaderLines& lines, const char* token) {
+    int number;
+    const std::string line = lines.read(number);
+    if (line != token)
+        report(number, std::string("loader: \"No end button token\": expected \"") + token + "\", got \"" + line + "\"");
+}
+
+void LevelLint::readRecords(LoaderLines& lines) {
+    while (lines.good()) {
+        int number;
+        const std::string keyword = lines.read(number);
+        Record record;
+        record.keyword = keyword;
+        record.line = number;
+        if (keyword == "button") {
+            vectorTag(lines, "bpos");
+            intTag(lines, "btime");
+            const int count = intTag(lines, "btrigs");
+            for (int i = 0; i < count; ++i) {
+                if (lines.pastEnd()) break; // every further read logs the same
+                int triggerLine;
+                record.triggers.push_back(vectorTag(lines, "ptrig", &triggerLine));
+                record.triggerLines.push_back(triggerLine);
+            }
+            endLine(lines, "eob");
+        } else if (keyword == "spike") {
+            const int direction = intTag(lines, "sdir");
+            if (direction < 0 || direction > 2)
+                report(number + 1, "spike direction " + std::to_string(direction) + " has no sprite (0 up, 1 left, 2 right): the spike is invisible");
+            vectorTag(lines, "spos");
+            endLine(lines, "eos");
+        } else if (keyword == "cube") {
+            vectorTag(lines, "cpos");
+            endLine(lines, "eoc");
+        } else if (keyword == "horizontal") {
+            intTag(lines, "hlength");
+            vectorTag(lines, "hpos");
+            endLine(lines, "eoh");
+        } else if (keyword == "vertical") {
+            intTag(lines, "vlength");
+            vectorTag(lines, "vpos");
+            endLine(lines, "eov");
+        } else if (keyword == "moving" || keyword == "movingp") {
+            intTag(lines, "mlength");
+            intTag(lines, "minvis");
+            intTag(lines, "mtriggers");
+            vectorTag(lines, "mpos");
+            endLine(lines, "eom");
+        } else if (keyword == "spring") {
+            checkRealTag(lines, "sinten", record);
+            vectorTag(lines, "spos");
+            endLine(lines, "eosp");
+        } else if (keyword == "belt") {
+            checkRealTag(lines, "binten", record);
+            vectorTag(lines, "bpos");
+            endLine(lines, "eob");
+        } else if (keyword == "gun") {
+            intTag(lines, "gdir");
+            vectorTag(lines, "gpos");
+            endLine(lines, "eog");
+        } else if (keyword == "words") {
+            stringTag(lines, "Wwords", record.words);
+            vectorTag(lines, "wpos");
+            endLine(lines, "eog");
+        } else if (keyword == "twoway") {
+            vectorTag(lines, "twpos");
+            vectorTag(lines, "twrpos");
+            vectorTag(lines, "twlpos");
+            endLine(lines, "eotw");
+        } else {
+            if (keyword.empty() && lines.pastEnd() && lines.endsWithLineFeed())
+                report(lines.lineCount(), "loader: \"Couldnt determine line.\": the file ends with a line feed after its last record; end it right after the last end token");
+            else
+                report(number, "loader: \"Couldnt determine line.\": \"" + keyword + "\" is not a record keyword");
+            continue;
+        }
+        records.push_back(record);
+    }
+}
+
+std::vector<LintProblem> LevelLint::check(const std::string& file, const std::string& bytes) {
+    path = file;
+    problems.clear();
+    records.clear();
+    LoaderLines lines(bytes);
+    int number = 0;
+    for (int i = 0; i < LevelPreview::HEADER_LINES; ++i) lines.read(number);
+    const std::string eol = lines.read(number);
+    if (eol != "eol") {
+        size_t bodyStart;
+        int headerLines;
+        if (LevelPreview::findBody(bytes, bodyStart, headerLines))
+            report(headerLines + 1, "loader: \"No end level token.\": the header has " + std::to_string(headerLines) + " lines, not 24 (quillon-preview --write-header sets it right)");
+        else
+            report(25, "loader: \"No end level token.\": line 25 must be \"eol\", after 24 header lines; the level stays empty");
+        return problems;
+    }
+    vectorTag(lines, "spawn", &spawnLine);
+    vectorTag(lines, "fin", &finLine);
+    readRecords(lines);
+
+    checkHeader(bytes);
+    const LevelParser& parser = LevelParser::getInstance();
+    if (parser.levelObjects.getCount() != static_cast<int>(records.size())) {
+        report(1, "quillon-lint read " + std::to_string(records.size()) + " records where the loader made " + std::to_string(parser.levelObjects.getCount()) + " objects: the checks below may be off");
+    }
+    for (size_t i = 0; i < records.size() && static_cast<int>(i) < parser.levelObjects.getCount(); ++i)
+        records[i].object = parser.levelObjects[static_cast<int>(i)];
+    checkGeometry();
+    checkTriggers();
+    std::stable_sort(problems.begin(), problems.end(),
+                     [](const LintProblem& a, const LintProblem& b) { return a.line < b.line; });
+    return problems;
+}
+
+void LevelLint::checkHeader(const std::string& bytes) {
+    std::vector<std::string> rows;
+    // Loads the level with the real loader: the objects checked below.
+    if (LevelPreview::picture(session, path, rows) != 0) return;
+    const int line = LevelPreview::headerDifference(bytes, rows);
+    if (line > 0)
+        report(line, "the header is not the level's preview (stale header): run quillon-preview --write-header \"" + path + "\"");
+}
+
+void LevelLint::checkGeometry() {
+    LevelParser& parser = LevelParser::getInstance();
+    const Extent world{0, 0, COLUMNS, ROWS};
+
+    struct Thing {
+        std::string name;
+        int line;
+        ql::Object* object;
+        const Record* record;
+    };
+    std::vector<Thing> things;
+    things.push_back({"the player's spawn", spawnLine, &parser.player, nullptr});
+    things.push_back({"the exit", finLine, &parser.exit, nullptr});
+    for (const Record& record : records)
+        if (record.object) things.push_back({describe(record), record.line, record.object, &record});
+
+    for (const Thing& thing : things) {
+        const Extent box = extentOf(thing.object);
+        const bool isWords = thing.record && thing.record->keyword == "words";
+        if (isWords) checkWords(*thing.record);
+        // The LevelParser is a solid 1 x 1 box at (0, 0): keep that cell clear.
+        if (box.x1 < 1 && box.x2 >= 0 && box.y1 < 1 && box.y2 >= 0)
+            report(thing.line, thing.name + " at " + cells(thing.object->getPosition()) + " is in the cell (0,0), where the level sequence is an invisible solid box");
+        if (!isWords && thing.object != &parser.player && (box.x1 < world.x1 || box.y1 < world.y1 || box.x2 > world.x2 || box.y2 > world.y2))
+            report(thing.line, thing.name + " at " + cells(thing.object->getPosition()) + " reaches outside the world (0..80 x 0..24)");
+    }
+
+    // Springs and belts the other way round: speeds a mover cannot survive.
+    const float playerHeight = parser.player.getBox().vertical;
+    for (const Record& record : records)
+        if (record.keyword == "spring" && -record.intensity > playerHeight + 0.5f)
+            report(record.line, "the spring of intensity " + speed(record.intensity) + " throws the player faster than its height + 0.5 cells a step: it passes through thin floors");
+
+    checkMover("the player's spawn", spawnLine, &parser.player, true);
+    for (const Record& record : records) {
+        if (!record.object) continue;
+        if (record.keyword == "cube" || record.keyword == "twoway") checkMover(describe(record), record.line, record.object, false);
+    }
+
+    // The exit: inside something solid, or touched by the player at once.
+    const Extent exitBox = extentOf(&parser.exit);
+    for (const Record& record : records)
+        if (record.object && record.object->getSolidity() == ql::SOLID && overlaps(exitBox, extentOf(record.object)))
+            report(finLine, "the exit at " + cells(parser.exit.getPosition()) + " is inside " + describe(record));
+    if (touches(exitBox, extentOf(&parser.player)))
+        report(spawnLine, "the player's spawn touches the exit: the level ends at once");
+}
+
+void LevelLint::checkMover(const std::string& name, int line, ql::Object* mover, bool player) {
+    const Extent box = extentOf(mover);
+    const Extent parserCell{0, 0, 1, 1};
+    if (touches(box, parserCell) && !(box.x1 < 1 && box.y1 < 1))
+        report(line, name + " touches the invisible solid box of the level sequence at (0,0)");
+    if (player && (box.y1 < 0 || box.y2 >= ROWS || box.x1 < 0 || box.x2 >= COLUMNS))
+        report(line, name + " leaves the player no room: the player must start inside 0..80 x 0..24 with room at the right and bottom edges");
+    for (const Record& record : records) {
+        if (!record.object || record.object == mover || record.object->getSolidity() != ql::SOLID) continue;
+        const Extent other = extentOf(record.object);
+        if (!touches(box, other)) continue;
+        if (overlaps(box, other))
+            report(line, name + " at " + cells(mover->getPosition()) + " is inside " + describe(record));
+        else if (box.y2 == other.y1)
+            report(line, name + " at " + cells(mover->getPosition()) + " stands with its bottom edge exactly on the top edge of " + describe(record) + ": touching counts as colliding, so it is stuck; place it one row higher and let it fall");
+        else
+            report(line, name + " at " + cells(mover->getPosition()) + " touches " + describe(record) + " at its start: touching counts as colliding, so it is stuck against it");
+    }
+    checkFall(name, line, mover, player);
+}
+
+void LevelLint::checkFall(const std::string& name, int line, ql::Object* mover, bool player) {
+    // A straight fall from the start, with the mover's own gravity and float
+    // arithmetic; a move that jumps over a whole obstacle passes through it.
+    const Extent start = extentOf(mover);
+    const float height = start.y2 - start.y1;
+    float y = start.y1;
+    float verticalSpeed = 0;
+    for (int step = 0; step < MAX_FALL_STEPS; ++step) {
+        if (player) verticalSpeed += PLAYER_GRAVITY;
+        else verticalSpeed = static_cast<float>(static_cast<double>(verticalSpeed) + CUBE_GRAVITY);
+        const float target = y + verticalSpeed;
+        if (target + height >= ROWS) return; // the bottom of the screen stops it
+        const Extent moved{start.x1, target, start.x2, target + height};
+        for (const Record& record : records) {
+            if (!record.object || record.object == mover || record.object->getSolidity() != ql::SOLID) continue;
+            const Extent other = extentOf(record.object);
+            if (touches(moved, other)) return; // lands
+            if (other.x1 <= start.x2 && start.x1 <= other.x2 && other.y1 > y + height && other.y2 < target) {
+                report(line, name + " falls through " + describe(record) + " at " + speed(verticalSpeed) + " cells a step, more than its height + 0.5: a thin floor cannot stop so fast a fall");
+                return;
+            }
+        }
+        y = target;
+    }
+}
+
+void LevelLint::checkTriggers() {
+    std::vector<const Record*> switched;
+    for (const Record& record : records)
+        if (record.object && (record.keyword == "moving" || record.keyword == "movingp" || record.keyword == "spike"))
+            switched.push_back(&record);
+    std::vector<bool> named(switched.size(), false);
+    for (const Record& record : records) {
+        for (size_t t = 0; t < record.triggers.size(); ++t) {
+            bool works = false;
+            for (size_t i = 0; i < switched.size(); ++i)
+                if (switched[i]->object->getPosition() == record.triggers[t]) {
+                    works = true;
+                    named[i] = true;
+                }
+            if (!works)
+                report(record.triggerLines[t], "the trigger " + cells(record.triggers[t]) + " of the button of line " + std::to_string(record.line) + " works nothing: no moving wall, platform or spike stands exactly there");
+        }
+    }
+    for (size_t i = 0; i < switched.size(); ++i)
+        if (!named[i] && switched[i]->keyword != "spike")
+            report(switched[i]->line, describe(*switched[i]) + " at " + cells(switched[i]->object->getPosition()) + " is named by no button trigger: nothing ever switches it");
+}
+
+void LevelLint::checkWords(const Record& record) {
+    const ql::Vector& position = record.object->getPosition();
+    const int length = static_cast<int>(record.words.size());
+    // Drawn centred: it starts half its length (rounded down) left of x.
+    const float first = position.x - static_cast<float>(length / 2);
+    if (length > static_cast<int>(COLUMNS))
+        report(record.line, "the words \"" + record.words + "\" are " + std::to_string(length) + " characters long, more than the screen's 80");
+    else if (first < -0.5f || first + static_cast<float>(length) > COLUMNS + 0.5f)
+        report(record.line, "the words \"" + record.words + "\" centred on x " + speed(position.x) + " run off the screen (columns " + speed(first) + " to " + speed(first + static_cast<float>(length) - 1) + ")");
+    if (position.y < -0.5f || position.y >= ROWS - 0.5f)
+        report(record.line, "the words \"" + record.words + "\" are on row " + speed(position.y) + ", outside the screen's rows 0..23");
+}

@@ -1,0 +1,16 @@
+#ifndef LINT_PROBLEM_H
+#define LINT_PROBLEM_H
+
+#include <string>
+
+/// One problem found in a file: printed "file:line: message". Line 1 stands
+/// for the file as a whole when no line is to blame.
+struct LintProblem {
+    std::string file;
+    int line;
+    std::string message;
+
+    std::string toString() const { return file + ":" + std::to_string(line) + ": " + message; }
+};
+
+#endif
