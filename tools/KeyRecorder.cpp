@@ -4,16 +4,18 @@
 
 bool KeyRecorder::pollEvent(sf::Event& event) {
     if (!window.pollEvent(event)) return false;
-    if (event.type == sf::Event::KeyPressed && event.key.code >= 0 && event.key.code <= 100)
-        seen[static_cast<size_t>(event.key.code)] = true;
+    if (event.type != sf::Event::KeyPressed && event.type != sf::Event::KeyReleased) return true;
+    if (event.key.code < 0 || event.key.code > 100) return true;
+    const size_t key = static_cast<size_t>(event.key.code);
+    if (event.type == sf::Event::KeyPressed) seen[key] = held[key] = true;
+    else if (event.type == sf::Event::KeyReleased) held[key] = false;
     return true;
 }
 
 std::vector<int> KeyRecorder::takeFrameKeys() {
     std::vector<int> keys;
     for (int key : ReplayFile::KEYS)
-        // Called right after the frame: the live state is what its poll saw.
-        if (seen[static_cast<size_t>(key)] || window.isKeyPressed(key)) keys.push_back(key);
+        if (seen[static_cast<size_t>(key)] || held[static_cast<size_t>(key)]) keys.push_back(key);
     seen.assign(seen.size(), false);
     return keys;
 }

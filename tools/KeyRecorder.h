@@ -6,8 +6,9 @@
 #include <vector>
 
 /// The window's input, passed through unchanged, noting for each frame the
-/// replay keys that were down: those held at the frame's end and those
-/// pressed during it (so a tap shorter than a frame still counts one frame).
+/// replay keys the frame's poll saw down: held by the window's press and
+/// release events so far, or pressed during the frame (so a tap shorter than
+/// a frame still counts as held for that frame). Key repeat is off in play.
 class KeyRecorder : public ql::InputSource {
 public:
     bool available() const override { return window.available(); }
@@ -23,6 +24,7 @@ public:
 private:
     ql::WindowInputSource window;
     std::vector<bool> seen = std::vector<bool>(101, false);
+    std::vector<bool> held = std::vector<bool>(101, false);
 };
 
 #endif
