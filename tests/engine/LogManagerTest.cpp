@@ -3,10 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <fstream>
-#include <regex>
 
 namespace {
+
+// True when the line is "HH:MM:SS: " followed by the message.
+bool isStamped(const std::string& line, const std::string& message) {
+    if (line.size() != 10 + message.size() || line.compare(10, std::string::npos, message) != 0) return false;
+    for (int i : {0, 1, 3, 4, 6, 7})
+        if (!std::isdigit(static_cast<unsigned char>(line[static_cast<size_t>(i)]))) return false;
+    return line[2] == ':' && line[5] == ':' && line[8] == ':' && line[9] == ' ';
+}
 
 std::string rawLog() {
     std::ifstream file(ql::LOG_FILE_NAME);
@@ -26,9 +34,10 @@ TEST(LogManager, WritesOneStampedLinePerMessage) {
     log.writeLog("I STARTED");
     log.writeLog("sprite '%s' has %d frames", "cube", 3);
     const std::string text = rawLog();
-    EXPECT_TRUE(std::regex_match(
-        text, std::regex("[0-2][0-9]:[0-5][0-9]:[0-5][0-9]: I STARTED\n"
-                         "[0-2][0-9]:[0-5][0-9]:[0-5][0-9]: sprite 'cube' has 3 frames\n")))
+    ASSERT_EQ(text.back(), '\n');
+    const size_t firstEnd = text.find('\n');
+    EXPECT_TRUE(isStamped(text.substr(0, firstEnd), "I STARTED")) << text;
+    EXPECT_TRUE(isStamped(text.substr(firstEnd + 1, text.size() - firstEnd - 2), "sprite 'cube' has 3 frames"))
         << text;
 }
 
