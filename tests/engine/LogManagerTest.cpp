@@ -52,6 +52,7 @@ TEST(LogManager, AValueWithAPercentSignIsWrittenLiterally) {
 TEST(LogManager, WithoutFlushingALineWaitsInTheBufferWithFlushingItIsOnDisk) {
     ql::LogManager& log = ql::LogManager::getInstance();
     log.startUp();
+    log.setFlush(false);
     log.writeLog("buffered");
     EXPECT_EQ(rawLog(), "");
     log.setFlush(true);
