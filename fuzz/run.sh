@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Runs both fuzz targets: first every input of the saved corpus once, then
+# fuzzing for the given number of seconds per target, seeded with the saved
+# corpus and the shipped sprites and levels. New inputs and crash files go to
+# a temporary directory (printed), never into the repository.
+#   fuzz/run.sh <fuzz build dir> [seconds per target, default 60] [target...]
+# Exit status: 0 when nothing crashed, hung or leaked.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${1:?usage: fuzz/run.sh <fuzz build dir> [seconds] [SpriteFuzzer|LevelFuzzer...]}"
+seconds="${2:-60}"
+shift $(( $# >= 2 ? 2 : $# ))
+targets=("$@")
+[ ${#targets[@]} -eq 0 ] && targets=(SpriteFuzzer LevelFuzzer)
+
+work="$(mktemp -d /tmp/quillon-fuzz-run-XXXXXX)"
+echo "fuzz work directory: $work"
+status=0
+for target in "${targets[@]}"; do
+    binary="$build/fuzz/$target"
+    case "$target" in
+        SpriteFuzzer) kind=sprite; max_len=4096
+                      seeds=("$root"/Resources/sprites/*.txt "$root/vGameOver.txt") ;;
+        LevelFuzzer)  kind=level; max_len=8192
+                      seeds=("$root"/Resources/levels/*.txt) ;;
+        *) echo "unknown target $target"; exit 2 ;;
+    esac
+    saved="$root/fuzz/corpus/$kind"
+    corpus="$work/$kind-corpus"
+    artifacts="$work/$kind-artifacts"
+    mkdir -p "$corpus" "$artifacts" "$work/$kind-seeds"
+    for seed in "${seeds[@]}"; do
+        [ -f "$seed" ] && cp "$seed" "$work/$kind-seeds/$(basename "$seed" | tr ' ' '_')"
+    done
+    options=(-timeout=20 -rss_limit_mb=2048 -max_len="$max_len" -dict="$root/fuzz/$kind.dict"
+             -artifact_prefix="$artifacts/" -print_final_stats=1)
+
+    echo "=== $target: the saved corpus ($(ls "$saved" | wc -l) inputs), once each ==="
+    if ! nice -n 19 "$binary" "${options[@]}" -runs=0 "$saved" > "$work/$kind-replay.log" 2>&1; then
+        tail -60 "$work/$kind-replay.log"; status=1; continue
+    fi
+    grep -E "INITED|DONE" "$work/$kind-replay.log" || true
+
+    echo "=== $target: fuzzing for $seconds s ==="
+    if ! nice -n 19 "$binary" "${options[@]}" -max_total_time="$seconds" \
+            "$corpus" "$saved" "$work/$kind-seeds" > "$work/$kind-fuzz.log" 2>&1; then
+        tail -60 "$work/$kind-fuzz.log"
+        for crash in "$artifacts"/*; do
+            [ -f "$crash" ] || continue
+            echo "--- $crash ($(stat -c %s "$crash") bytes), first lines:"
+            head -c 2000 "$crash" | cat -v
+            echo
+        done
+        status=1; continue
+    fi
+    grep -E "^#[0-9]+.*(DONE|INITED)|stat::" "$work/$kind-fuzz.log" || true
+done
+[ $status -eq 0 ] && echo "fuzzing found nothing" || echo "fuzzing FOUND A PROBLEM (files in $work)"
+exit $status

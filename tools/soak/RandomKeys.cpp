@@ -1,0 +1,72 @@
+#include "RandomKeys.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int KEY_A = 0;
+constexpr int KEY_D = 3;
+constexpr int KEY_F = 5;
+constexpr int KEY_L = 11;
+constexpr int KEY_SPACE = 57;
+
+struct Choice {
+    /// Out of 100.
+    int weight;
+    std::vector<int> keys;
+    /// Longest run, in frames.
+    int longest;
+};
+
+// What a player holds, and how long for; L is a one-frame tap (its release restarts).
+const Choice CHOICES[] = {
+    {26, {KEY_D}, 30},
+    {18, {KEY_A}, 30},
+    {10, {KEY_D, KEY_SPACE}, 12},
+    {8, {KEY_A, KEY_SPACE}, 12},
+    {9, {KEY_SPACE}, 6},
+    {13, {}, 20},
+    {7, {KEY_F}, 8},
+    {7, {KEY_D, KEY_F}, 10},
+    {2, {KEY_L}, 1},
+};
+
+} // namespace
+
+RandomKeys::RandomKeys(uint64_t seed) : state(seed ^ 0x9E3779B97F4A7C15ull) {}
+
+uint64_t RandomKeys::nextWord() {
+    // splitmix64: the same numbers everywhere, unlike the standard distributions.
+    uint64_t z = (state += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+uint32_t RandomKeys::below(uint32_t bound) {
+    return static_cast<uint32_t>(nextWord() % bound);
+}
+
+std::vector<int> RandomKeys::next() {
+    if (framesLeft <= 0) {
+        int roll = static_cast<int>(below(100));
+        const Choice* chosen = &CHOICES[0];
+        for (const Choice& choice : CHOICES) {
+            chosen = &choice;
+            if (roll < choice.weight) break;
+            roll -= choice.weight;
+        }
+        held = chosen->keys;
+        framesLeft = 1 + static_cast<int>(below(static_cast<uint32_t>(chosen->longest)));
+    }
+    --framesLeft;
+    return held;
+}
+
+void RandomKeys::apply(ql::ScriptedInputSource& input, const std::vector<int>& before,
+                       const std::vector<int>& now) {
+    for (int key : before)
+        if (std::find(now.begin(), now.end(), key) == now.end()) input.releaseKey(key);
+    for (int key : now)
+        if (std::find(before.begin(), before.end(), key) == before.end()) input.pressKey(key);
+}
