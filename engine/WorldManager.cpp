@@ -72,6 +72,15 @@ ObjectArray WorldManager::collisionsAt(const Object* object, const Vector& where
 }
 
 int WorldManager::moveObject(Object* object, const Vector& where) {
+    // Counts the nesting on every way out; handlers re-enter this function.
+    struct DepthCount {
+        int& depth;
+        explicit DepthCount(int& depth) : depth(depth) { ++depth; }
+        ~DepthCount() { --depth; }
+    } nesting(moveDepth);
+    if (moveDepth > deepestMove) deepestMove = moveDepth;
+    ++moveCalls;
+
     if (object->getSolidity() != GHOST) {
         const ObjectArray met = collisionsAt(object, where);
         bool allowed = true;

@@ -56,6 +56,17 @@ public:
     const Box& getBoundary() const { return boundary; }
     const Box& getView() const { return view; }
 
+    /// Counters of moveObject calls, for tests and measurements only (they
+    /// change nothing): calls nested right now (0 outside any move), the
+    /// deepest nesting and the number of calls since resetMoveCounters.
+    int getMoveDepth() const { return moveDepth; }
+    int getDeepestMove() const { return deepestMove; }
+    long long getMoveCalls() const { return moveCalls; }
+    void resetMoveCounters() {
+        deepestMove = moveDepth;
+        moveCalls = 0;
+    }
+
 private:
     WorldManager();
 
@@ -63,6 +74,9 @@ private:
     ObjectArray deletions;
     Box boundary;
     Box view;
+    int moveDepth = 0;
+    int deepestMove = 0;
+    long long moveCalls = 0;
 };
 
 } // namespace ql

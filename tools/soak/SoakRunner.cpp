@@ -1,0 +1,109 @@
+#include "SoakRunner.h"
+
+#include "LevelParser.h"
+#include "Splash.h"
+#include "StartupResources.h"
+#include "WorldManager.h"
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+namespace {
+
+/// Random frames after each episode's replay.
+constexpr int RANDOM_SHORTEST = 200;
+constexpr int RANDOM_SPREAD = 400;
+
+} // namespace
+
+SoakRunner::SoakRunner(Session& session, uint64_t seed, const std::string& replayFolder)
+    : session(session), keys(seed), replays(StartupResources::LEVEL_COUNT) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(replayFolder, error)) {
+        if (entry.path().extension() != ".replay") continue;
+        ReplayFile replay;
+        if (!replay.read(entry.path().string()) || replay.isGame()) continue;
+        for (int i = 0; i < StartupResources::LEVEL_COUNT; ++i)
+            if (replay.level == StartupResources::LEVELS[i]) replays[i] = replay;
+    }
+}
+
+long SoakRunner::residentKb() {
+    std::ifstream statm("/proc/self/statm");
+    long sizePages = 0, residentPages = 0;
+    if (!(statm >> sizePages >> residentPages)) return -1;
+    return residentPages * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+bool SoakRunner::step(const std::vector<int>& now) {
+    if (report.frames >= budget) return false;
+    RandomKeys::apply(session.input(), held, now);
+    held = now;
+    session.frame();
+    ++report.frames;
+    const int count = ql::WorldManager::getInstance().liveObjects().getCount();
+    if (count > report.peakObjects) report.peakObjects = count;
+    if (progress && progressEvery > 0 && report.frames % progressEvery == 0)
+        *progress << "frames " << report.frames << "  exits " << session.outcome().exitCount
+                  << "  reloads " << session.outcome().reloadCount << "  objects " << count
+                  << "  rss " << residentKb() << " kB" << std::endl;
+    return true;
+}
+
+void SoakRunner::startLevel(int level) {
+    LevelParser& parser = LevelParser::getInstance();
+    ql::WorldManager& world = ql::WorldManager::getInstance();
+    // A finished game leaves its game-over screen up; the soak plays on.
+    const ql::ObjectArray all = world.getAllObjects();
+    for (int i = 0; i < all.getCount(); ++i)
+        if (dynamic_cast<ql::Splash*>(all[i])) world.queueDelete(all[i]);
+    // As a fresh start of the level: no key held, standing.
+    RandomKeys::apply(session.input(), held, {});
+    held.clear();
+    parser.player.walking = 0;
+    parser.player.airborne = false;
+    parser.currentLevel = level - 1;
+    parser.nextLevel();
+    ++report.episodes;
+    ++report.levelLoads;
+}
+
+void SoakRunner::playReplay(const ReplayFile& replay) {
+    const int exitsBefore = session.outcome().exitCount;
+    for (int frame = 1; frame <= replay.limit; ++frame) {
+        if (!step(replay.keysAt(frame))) return;
+        if (session.outcome().exitCount > exitsBefore) {
+            ++report.replayExits;
+            return;
+        }
+    }
+}
+
+void SoakRunner::playRandom(int frames) {
+    for (int i = 0; i < frames; ++i)
+        if (!step(keys.next())) return;
+}
+
+SoakRunner::Report SoakRunner::run(long long frames) {
+    budget = frames;
+    report.startKb = residentKb();
+    session.startGame();
+    for (int episode = 0; report.frames < budget; ++episode) {
+        const int level = episode % StartupResources::LEVEL_COUNT;
+        if (episode == StartupResources::LEVEL_COUNT) report.warmKb = residentKb();
+        // The first episode starts the game from its title screen.
+        if (episode > 0) startLevel(level);
+        else ++report.episodes, ++report.levelLoads;
+        if (!replays[level].level.empty()) playReplay(replays[level]);
+        playRandom(RANDOM_SHORTEST + static_cast<int>(keys.below(RANDOM_SPREAD)));
+    }
+    RandomKeys::apply(session.input(), held, {});
+    if (report.warmKb == 0) report.warmKb = residentKb();
+    report.endKb = residentKb();
+    report.exits = session.outcome().exitCount;
+    report.reloads = session.outcome().reloadCount;
+    report.levelLoads += report.exits + report.reloads;
+    report.endObjects = ql::WorldManager::getInstance().liveObjects().getCount();
+    return report;
+}
