@@ -18,15 +18,19 @@ constexpr int RANDOM_SPREAD = 400;
 } // namespace
 
 SoakRunner::SoakRunner(Session& session, uint64_t seed, const std::string& replayFolder)
-    : session(session), keys(seed), replays(StartupResources::LEVEL_COUNT) {
+    : session(session), keys(seed), replays(levelReplays(replayFolder)) {}
+
+std::vector<ReplayFile> SoakRunner::levelReplays(const std::string& folder) {
+    std::vector<ReplayFile> found(StartupResources::LEVEL_COUNT);
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(replayFolder, error)) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         if (entry.path().extension() != ".replay") continue;
         ReplayFile replay;
         if (!replay.read(entry.path().string()) || replay.isGame()) continue;
         for (int i = 0; i < StartupResources::LEVEL_COUNT; ++i)
-            if (replay.level == StartupResources::LEVELS[i]) replays[i] = replay;
+            if (replay.level == StartupResources::LEVELS[i]) found[i] = replay;
     }
+    return found;
 }
 
 long SoakRunner::residentKb() {

@@ -49,6 +49,10 @@ public:
     /// Plays at least frames frames (the episode under way is cut short there).
     Report run(long long frames);
 
+    /// The replay of each of the 24 levels found in the folder (by its
+    /// "level" line), in play order; an empty level name where there is none.
+    static std::vector<ReplayFile> levelReplays(const std::string& folder);
+
     /// Resident memory of this process in kB, from /proc/self/statm; -1 when unreadable.
     static long residentKb();
 

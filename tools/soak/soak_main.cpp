@@ -3,6 +3,7 @@
 // level loads and resident memory. Works in a private temporary directory
 // (the log goes there) that links the game's data from --root.
 #include "SoakRunner.h"
+#include "WorkDirectory.h"
 
 #include <chrono>
 #include <cstdio>
@@ -10,7 +11,6 @@
 #include <filesystem>
 #include <iostream>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -27,25 +27,6 @@ bool parseNumber(const char* text, long long& value) {
     char* end = nullptr;
     value = std::strtoll(text, &end, 10);
     return *text != '\0' && *end == '\0' && value >= 0;
-}
-
-std::string workDirectory;
-
-void removeWorkDirectory() {
-    std::error_code ignored;
-    std::filesystem::remove_all(workDirectory, ignored);
-}
-
-// Enters a temporary directory holding links to the game's data.
-bool enterWorkDirectory(const std::string& root) {
-    char pattern[] = "/tmp/quillon-soak-XXXXXX";
-    const char* directory = mkdtemp(pattern);
-    if (!directory) return false;
-    workDirectory = directory;
-    std::atexit(removeWorkDirectory);
-    for (const char* name : {"Resources", "vGameOver.txt", "ql-font.ttf"})
-        if (symlink((root + "/" + name).c_str(), (workDirectory + "/" + name).c_str()) != 0) return false;
-    return chdir(directory) == 0;
 }
 
 } // namespace
@@ -80,7 +61,7 @@ int main(int argc, char** argv) {
         std::cerr << "quillon-soak: no Resources/levels in " << root << "\n";
         return 2;
     }
-    if (!enterWorkDirectory(root)) {
+    if (!workdirectory::enter(root)) {
         std::perror("quillon-soak: cannot set up a temporary directory");
         return 2;
     }

@@ -1,0 +1,89 @@
+#include "BenchScenes.h"
+
+#include "Cube.h"
+#include "DisplayWords.h"
+#include "HorizontalWall.h"
+#include "LevelParser.h"
+#include "VerticalWall.h"
+#include "WorldManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace benchscenes {
+
+void clearWorld() {
+    LevelParser& parser = LevelParser::getInstance();
+    ql::WorldManager& world = ql::WorldManager::getInstance();
+    parser.clearLevel();
+    world.deleteQueued();
+    const ql::ObjectArray left = world.getAllObjects();
+    for (int i = 0; i < left.getCount(); ++i) {
+        ql::Object* object = left[i];
+        if (object == &parser || object == &parser.player || object == &parser.exit) continue;
+        if (object->getType() == "OutcomeListener") continue;
+        world.queueDelete(object);
+    }
+    world.deleteQueued();
+}
+
+void startLevel(Session& session, int level) {
+    LevelParser& parser = LevelParser::getInstance();
+    clearWorld();
+    session.input().reset();
+    parser.player.walking = 0;
+    parser.player.airborne = false;
+    parser.currentLevel = level - 1;
+    parser.nextLevel();
+}
+
+std::vector<ql::Object*> fillWorld(int movers) {
+    ql::WorldManager& world = ql::WorldManager::getInstance();
+    std::vector<ql::Object*> made;
+    // Two floors the movers stand on, and their cubes one row above them.
+    for (float y : {12.0f, 21.0f}) {
+        auto* floor = new HorizontalWall(80);
+        floor->setPosition(ql::Vector(0, y));
+        made.push_back(floor);
+    }
+    for (int i = 0; i < movers; ++i) {
+        auto* cube = new Cube;
+        cube->setPosition(ql::Vector(static_cast<float>(4 + (i % 18) * 4), i < 18 ? 9.5f : 18.5f));
+        made.push_back(cube);
+    }
+    // Scenery over the top rows, overlapping itself, until the world is full.
+    for (int i = 0; !world.liveObjects().isFull(); ++i) {
+        const ql::Vector at(static_cast<float>(i % 78), static_cast<float>((i / 78) % 8));
+        ql::Object* scenery = nullptr;
+        switch (i % 3) {
+        case 0: scenery = new HorizontalWall(2); break;
+        case 1: scenery = new VerticalWall(2); break;
+        default: scenery = new DisplayWords("ab"); break;
+        }
+        scenery->setPosition(at);
+        made.push_back(scenery);
+    }
+    return made;
+}
+
+void emptyWorld(std::vector<ql::Object*>& made) {
+    for (ql::Object* object : made) delete object;
+    made.clear();
+}
+
+Spread spread(std::vector<double> times) {
+    Spread result;
+    if (times.empty()) return result;
+    std::sort(times.begin(), times.end());
+    result.median = times[times.size() / 2];
+    result.worst = times.back();
+    double sum = 0;
+    for (double time : times) sum += time;
+    result.mean = sum / static_cast<double>(times.size());
+    double squares = 0;
+    for (double time : times) squares += (time - result.mean) * (time - result.mean);
+    result.deviation = std::sqrt(squares / static_cast<double>(times.size()));
+    return result;
+}
+
+} // namespace benchscenes

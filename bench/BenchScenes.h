@@ -1,0 +1,41 @@
+#ifndef BENCH_SCENES_H
+#define BENCH_SCENES_H
+
+#include "ReplayFile.h"
+#include "Session.h"
+
+#include <vector>
+
+namespace ql {
+class Object;
+}
+
+/// What the benchmarks play, in the process's one headless session.
+namespace benchscenes {
+
+/// Removes every object but the level sequence, the Player, the Exit and the
+/// session's listener (the level's own objects, stray bullets, screens).
+void clearWorld();
+
+/// Starts level (0..23 in play order) as the game starts it: nothing held,
+/// the Player standing at the spawn with both speeds 0.
+void startLevel(Session& session, int level);
+
+/// Fills the world to its 5,000 objects: scenery (walls, words) everywhere
+/// and movers cubes on floors, next to the Player. Returns what it made.
+std::vector<ql::Object*> fillWorld(int movers);
+/// Deletes what fillWorld made.
+void emptyWorld(std::vector<ql::Object*>& made);
+
+/// Median, worst, mean and standard deviation of a list of times.
+struct Spread {
+    double median = 0;
+    double worst = 0;
+    double mean = 0;
+    double deviation = 0;
+};
+Spread spread(std::vector<double> times);
+
+} // namespace benchscenes
+
+#endif

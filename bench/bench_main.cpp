@@ -1,0 +1,293 @@
+// quillon-bench: what a frame costs. Headless frames of every level during
+// its replay, a frame of a full world, and, when a display is there (run it
+// under Xvfb), drawing a full screen in the real window and the period the
+// real frame loop keeps. Run from the repository root; see bench/run.sh.
+#include "BenchScenes.h"
+#include "RandomKeys.h"
+#include "SoakRunner.h"
+#include "WorkDirectory.h"
+
+#include "DisplayManager.h"
+#include "Event.h"
+#include "Frame.h"
+#include "GameManager.h"
+#include "LevelParser.h"
+#include "StartupResources.h"
+#include "WorldManager.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+/// The frame period, in microseconds.
+constexpr double FRAME_US = 33000.0;
+constexpr int KEY_A = 0;
+constexpr int KEY_D = 3;
+constexpr int KEY_F = 5;
+
+Session* session = nullptr;
+std::vector<ReplayFile> replays;
+
+double microseconds(Clock::time_point start, Clock::time_point end) {
+    return std::chrono::duration<double, std::micro>(end - start).count();
+}
+
+// The CPU time this thread has used, in microseconds. Frame costs are measured
+// with it: on a shared machine, wall time adds whatever else ran meanwhile.
+double threadMicros() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
+void report(benchmark::State& state, const std::vector<double>& times) {
+    const benchscenes::Spread s = benchscenes::spread(times);
+    state.counters["median_us"] = s.median;
+    state.counters["worst_us"] = s.worst;
+    state.counters["median_%frame"] = 100.0 * s.median / FRAME_US;
+    state.counters["worst_%frame"] = 100.0 * s.worst / FRAME_US;
+}
+
+// One iteration is one frame of the level's replay, from the level's start to
+// its exit, again and again; restarts are not timed. Headless (drawn into the
+// cell grid) the thread's CPU time is taken; in the window, the wall time,
+// since the drawing is finished by other threads and the X server.
+void levelFrame(benchmark::State& state, int level, bool windowed) {
+    const ReplayFile& replay = replays[level];
+    if (replay.level.empty()) {
+        state.SkipWithError("no replay for this level");
+        return;
+    }
+    std::vector<double> times;
+    std::vector<int> held;
+    int frame = 0, exits = 0, goalFrame = 0;
+    auto restart = [&] {
+        RandomKeys::apply(session->input(), held, {});
+        held.clear();
+        benchscenes::startLevel(*session, level);
+        frame = 0;
+        exits = session->outcome().exitCount;
+    };
+    ql::DisplayManager& display = ql::DisplayManager::getInstance();
+    ql::CellGrid* recorder = display.getRecorder();
+    if (windowed) display.setRecorder(nullptr);
+    restart();
+    for (auto _ : state) {
+        ++frame;
+        const std::vector<int> keys = replay.keysAt(frame);
+        RandomKeys::apply(session->input(), held, keys);
+        held = keys;
+        const double start = windowed ? microseconds(Clock::time_point(), Clock::now()) : threadMicros();
+        session->frame();
+        const double took =
+            (windowed ? microseconds(Clock::time_point(), Clock::now()) : threadMicros()) - start;
+        state.SetIterationTime(took / 1e6);
+        times.push_back(took);
+        if (session->outcome().exitCount > exits || frame >= replay.limit) {
+            goalFrame = frame;
+            restart();
+        }
+    }
+    report(state, times);
+    state.counters["replay_frames"] = goalFrame;
+    benchscenes::clearWorld();
+    display.setRecorder(recorder);
+}
+
+// 5,000 objects: scenery, cubes on two floors pushed now and then, and the
+// Player walking to and fro.
+void fullWorldFrame(benchmark::State& state) {
+    benchscenes::clearWorld();
+    LevelParser& parser = LevelParser::getInstance();
+    parser.player.setPosition(ql::Vector(1, 19));
+    parser.exit.setPosition(ql::Vector(-10, -10));
+    std::vector<ql::Object*> made = benchscenes::fillWorld(static_cast<int>(state.range(0)));
+    state.counters["objects"] = ql::WorldManager::getInstance().liveObjects().getCount();
+    std::vector<double> times;
+    std::vector<int> held;
+    long long frame = 0;
+    for (auto _ : state) {
+        // Walk right 40 frames, then left, pushing with F every 10th frame.
+        std::vector<int> keys = {(frame / 40) % 2 == 0 ? KEY_D : KEY_A};
+        if (frame % 10 == 0) keys.push_back(KEY_F);
+        RandomKeys::apply(session->input(), held, keys);
+        held = keys;
+        ++frame;
+        const double start = threadMicros();
+        session->frame();
+        const double took = threadMicros() - start;
+        state.SetIterationTime(took / 1e6);
+        times.push_back(took);
+    }
+    RandomKeys::apply(session->input(), held, {});
+    report(state, times);
+    benchscenes::emptyWorld(made);
+    ql::WorldManager::getInstance().deleteQueued();
+}
+
+// A full screen of 1920 cells through the display's drawFrame, then the
+// window shown and cleared, as the frame loop does.
+void windowFullScreen(benchmark::State& state) {
+    ql::DisplayManager& display = ql::DisplayManager::getInstance();
+    ql::CellGrid* recorder = display.getRecorder();
+    display.setRecorder(nullptr);
+    std::string cells;
+    for (int i = 0; i < display.getColumns() * display.getRows(); ++i)
+        cells += static_cast<char>('!' + (i * 7) % 90);
+    const ql::Frame screen(display.getColumns(), display.getRows(), cells);
+    const bool draw = state.range(0) != 0;
+    std::vector<double> times;
+    int color = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        if (draw) display.drawFrame(ql::Vector(0, 0), screen, false, 1 + (color++ % 7), 0);
+        display.presentFrame();
+        const double took = microseconds(start, Clock::now());
+        state.SetIterationTime(took / 1e6);
+        times.push_back(took);
+    }
+    report(state, times);
+    state.counters["cells"] = draw ? static_cast<double>(cells.size()) : 0.0;
+    display.setRecorder(recorder);
+}
+
+// Counts the real loop's frames and ends it after the last; plays the first
+// level's replay meanwhile, so the loop has a level to run.
+class PeriodProbe : public ql::Object {
+public:
+    PeriodProbe(int frames, const ReplayFile& replay) : frames(frames), replay(replay) {
+        setType("PeriodProbe");
+        setSolidity(ql::GHOST);
+        setAltitude(-1);
+        setPosition(ql::Vector(-100, -100));
+    }
+    int eventHandler(const ql::Event* event) override {
+        if (event->getType() != "ql::step") return 0;
+        steps.push_back(Clock::now());
+        const std::vector<int> keys = replay.keysAt(static_cast<int>(steps.size()) + 1);
+        RandomKeys::apply(session->input(), held, keys);
+        held = keys;
+        if (static_cast<int>(steps.size()) > frames) ql::GameManager::getInstance().setGameOver(true);
+        return 0;
+    }
+    int frames;
+    const ReplayFile& replay;
+    std::vector<int> held;
+    std::vector<Clock::time_point> steps;
+};
+
+// GameManager::run with the system clock, in the window, for 300 frames:
+// the periods between consecutive frames.
+void realLoopPeriod(benchmark::State& state) {
+    ql::DisplayManager& display = ql::DisplayManager::getInstance();
+    ql::CellGrid* recorder = display.getRecorder();
+    display.setRecorder(nullptr);
+    const int frames = static_cast<int>(state.range(0));
+    std::vector<double> periods;
+    for (auto _ : state) {
+        benchscenes::startLevel(*session, 0);
+        PeriodProbe probe(frames, replays[0]);
+        ql::GameManager& game = ql::GameManager::getInstance();
+        game.setGameOver(false);
+        const Clock::time_point start = Clock::now();
+        game.run();
+        state.SetIterationTime(microseconds(start, Clock::now()) / 1e6);
+        game.setGameOver(false);
+        RandomKeys::apply(session->input(), probe.held, {});
+        for (size_t i = 1; i < probe.steps.size(); ++i)
+            periods.push_back(microseconds(probe.steps[i - 1], probe.steps[i]) / 1000.0);
+    }
+    const benchscenes::Spread s = benchscenes::spread(periods);
+    state.counters["period_mean_ms"] = s.mean;
+    state.counters["period_sd_ms"] = s.deviation;
+    state.counters["period_median_ms"] = s.median;
+    state.counters["period_worst_ms"] = s.worst;
+    double best = periods.empty() ? 0 : periods.front();
+    for (double period : periods) best = std::min(best, period);
+    state.counters["period_best_ms"] = best;
+    state.counters["periods"] = static_cast<double>(periods.size());
+    benchscenes::clearWorld();
+    display.setRecorder(recorder);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    const std::string root = std::filesystem::current_path().string();
+    if (!std::filesystem::exists(root + "/Resources/levels")) {
+        std::fprintf(stderr, "quillon-bench: run it from the repository root (no Resources/levels here)\n");
+        return 2;
+    }
+    replays = SoakRunner::levelReplays(root + "/Resources/levels/replays");
+    if (!workdirectory::enter(root)) {
+        std::perror("quillon-bench: cannot set up a temporary directory");
+        return 2;
+    }
+    session = new Session(Session::HEADLESS);
+    StartupResources::registerLevels();
+
+    const bool window = std::getenv("DISPLAY") != nullptr;
+    for (bool windowed : {false, true}) {
+        if (windowed && !window) continue;
+        for (int level = 0; level < StartupResources::LEVEL_COUNT; ++level) {
+            std::string name = std::filesystem::path(StartupResources::LEVELS[level]).stem().string();
+            for (char& c : name)
+                if (c == ' ') c = '_';
+            const std::string group = windowed ? "WindowLevelFrame/" : "LevelFrame/";
+            benchmark::RegisterBenchmark((group + std::to_string(level + 1) + "_" + name).c_str(),
+                                         levelFrame, level, windowed)
+                ->UseManualTime()
+                ->Unit(benchmark::kMicrosecond);
+        }
+    }
+    benchmark::RegisterBenchmark("FullWorldFrame/movers", fullWorldFrame)
+        ->Arg(36)
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+    if (window) {
+        // The real window, as the game opens it (Xvfb on a machine without a
+        // screen). One full screen of every colour first, so the font's glyphs
+        // are made before anything is timed.
+        ql::DisplayManager& display = ql::DisplayManager::getInstance();
+        display.startUp();
+        ql::CellGrid* recorder = display.getRecorder();
+        display.setRecorder(nullptr);
+        std::string every;
+        for (int i = 0; i < display.getColumns() * display.getRows(); ++i) every += static_cast<char>(' ' + i % 95);
+        for (int color = 0; color < 8; ++color) {
+            display.drawFrame(ql::Vector(0, 0), ql::Frame(display.getColumns(), display.getRows(), every), false,
+                              color, 0);
+            display.presentFrame();
+        }
+        display.setRecorder(recorder);
+        benchmark::RegisterBenchmark("WindowFullScreen/draw", windowFullScreen)
+            ->Arg(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("WindowFullScreen/presentOnly", windowFullScreen)
+            ->Arg(0)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark("RealLoopPeriod/frames", realLoopPeriod)
+            ->Arg(300)
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    } else {
+        std::fprintf(stderr, "quillon-bench: no DISPLAY, so no window benchmarks (run it under xvfb-run)\n");
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
