@@ -4,7 +4,8 @@
 set -euo pipefail
 
 packages=(build-essential cmake pkg-config libsfml-dev libgtest-dev googletest
-          xvfb xauth xdotool x11-utils imagemagick sox valgrind)
+          xvfb xauth xdotool x11-utils imagemagick sox valgrind
+          clang libclang-rt-14-dev libbenchmark-dev)
 
 missing=()
 for package in "${packages[@]}"; do

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs every test twice: in the
-# release build and in the AddressSanitizer + UndefinedBehaviorSanitizer build.
+# release build and in the AddressSanitizer + UndefinedBehaviorSanitizer build
+# (which includes a short soak of every level under the sanitizers). Then
+# builds the file readers' fuzz targets with clang and runs each for about a
+# minute (QUILLON_FUZZ_SECONDS) after replaying their saved corpus.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/setup.sh"
@@ -14,4 +17,11 @@ for type in Release Sanitize; do
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
         ctest --test-dir "$build" -j"$jobs" --output-on-failure --timeout 600
 done
-echo "All tests passed in both builds."
+
+echo "=== Fuzz targets (clang, libFuzzer) ==="
+fuzz_build="$root/build-test-fuzz"
+cmake -S "$root" -B "$fuzz_build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_COMPILER=clang++ \
+      -DQUILLON_FUZZ=ON -DBUILD_TESTING=OFF > /dev/null
+cmake --build "$fuzz_build" -j"$jobs" --target SpriteFuzzer LevelFuzzer
+"$root/fuzz/run.sh" "$fuzz_build" "${QUILLON_FUZZ_SECONDS:-60}"
+echo "All tests passed in both builds; the fuzz targets found nothing."

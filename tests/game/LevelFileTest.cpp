@@ -244,6 +244,45 @@ TEST_F(LevelFileTest, FileEndingInsideARecord) {
     EXPECT_EQ(spring->getPosition(), ql::Vector(0, 0));
 }
 
+TEST_F(LevelFileTest, EveryBodyLineWithTheWrongTagLogsItsReadersMessage) {
+    const std::string vectorMessage = "Error parsing sprite file...not right tag.";
+    const std::string tagMessage = "NOT RIGHT TAG";
+    struct WrongCase {
+        const char* keyword;
+        int bodyLines;
+        const char* endToken;
+        Messages expected;
+    };
+    const WrongCase cases[] = {
+        {"button", 3, "eob", {vectorMessage, tagMessage, tagMessage}},
+        {"spike", 2, "eos", {tagMessage, vectorMessage}},
+        {"cube", 1, "eoc", {vectorMessage}},
+        {"horizontal", 2, "eoh", {tagMessage, vectorMessage}},
+        {"vertical", 2, "eov", {tagMessage, vectorMessage}},
+        {"moving", 4, "eom", {tagMessage, tagMessage, tagMessage, vectorMessage}},
+        {"movingp", 4, "eom", {tagMessage, tagMessage, tagMessage, vectorMessage}},
+        {"spring", 2, "eosp", {tagMessage, vectorMessage}},
+        {"belt", 2, "eob", {tagMessage, vectorMessage}},
+        {"gun", 2, "eog", {tagMessage, vectorMessage}},
+        {"words", 2, "eog", {tagMessage, vectorMessage}},
+        {"twoway", 3, "eotw", {vectorMessage, vectorMessage, vectorMessage}},
+    };
+    for (const WrongCase& c : cases) {
+        SCOPED_TRACE(c.keyword);
+        std::string body = std::string(c.keyword) + "\n";
+        for (int i = 0; i < c.bodyLines; ++i) body += "tag 1,1\n";
+        body += c.endToken;
+        parser->levelObjects.clear();
+        EXPECT_EQ(load(level(body)), c.expected);
+        EXPECT_EQ(parser->levelObjects.getCount(), 1);
+    }
+
+    // The exit's line is read like the spawn's: a wrong tag puts it at (0, 0).
+    parser->exit.setPosition(ql::Vector(40, 4));
+    EXPECT_EQ(load(header() + "eol\nspawn 5,20\nexit 70,20"), Messages{vectorMessage});
+    EXPECT_EQ(parser->exit.getPosition(), ql::Vector(0, 0));
+}
+
 TEST_F(LevelFileTest, ButtonTriggerCounts) {
     // btrigs 0 or below reads no ptrig line: the next line is the end line.
     for (const char* count : {"0", "-3"}) {

@@ -85,6 +85,10 @@ int main(int argc, char** argv) {
               << "objects in the world: peak " << report.peakObjects << ", end " << report.endObjects << "\n"
               << "resident memory: start " << report.startKb << " kB, after the first round "
               << report.warmKb << " kB, end " << report.endKb << " kB\n";
+    if (report.frames < frames) {
+        std::cout << "FAILED: the soak stopped after " << report.frames << " frames\n";
+        return 1;
+    }
     if (maxGrowth >= 0 && report.endKb - report.warmKb > maxGrowth) {
         std::cout << "FAILED: resident memory grew by " << report.endKb - report.warmKb
                   << " kB (more than " << maxGrowth << ")\n";
