@@ -24,12 +24,14 @@ const char* const USAGE =
     "usage: quillon-replay [--trace] [--picture N]... [--watch] [--rehash] <replay file>\n"
     "       quillon-replay --level <level file> --watch [--record <replay file>]\n"
     "       quillon-replay --coverage <replay folder>\n"
+    "       quillon-replay --levels\n"
     "  --trace       one line per frame: frame x y horizontalSpeed verticalSpeed airborne keys\n"
     "  --picture N   print frame N (from 1) as 24 lines of text; may be repeated\n"
     "  --watch       play in the window at the real frame rate (with --level: from the keyboard)\n"
     "  --record F    with --level --watch: write the keys played into the replay file F\n"
     "  --rehash      write the level's current hash into the replay, then play it\n"
     "  --coverage    check that every one of the 24 levels, and the whole game, has a replay\n"
+    "  --levels      print the 24 level paths in play order\n"
     "exit status: 0 goal reached with no death, 1 not, 2 bad usage or replay, 3 stale replay\n";
 
 constexpr int FAILED = 1;
@@ -103,7 +105,10 @@ int main(int argc, char** argv) {
         if (arg == "--trace") traceOn = true;
         else if (arg == "--watch") watchOn = true;
         else if (arg == "--rehash") rehash = true;
-        else if (arg == "--coverage") {
+        else if (arg == "--levels") {
+            for (const char* level : StartupResources::LEVELS) std::cout << level << "\n";
+            return 0;
+        } else if (arg == "--coverage") {
             if (i + 1 >= argc) return usage("--coverage needs the replay folder");
             return coverage(argv[i + 1]);
         } else if (arg == "--picture" || arg == "--level" || arg == "--record") {
