@@ -1,6 +1,10 @@
 // libFuzzer target: the level file reader on any bytes, then a few hundred
 // frames of the loaded level with seeded random keys (walking, jumps, pushes,
 // restarts), so whatever the file creates also steps, collides and draws.
+// A level whose objects pile up makes every frame cost about (broadcasts +
+// moves) x objects handler calls, which grows with the square of the pile; the
+// frames stop early once an input has spent a fixed budget of that work, so
+// every input ends in bounded time.
 #include "FuzzWorkspace.h"
 #include "RandomKeys.h"
 
@@ -20,12 +24,32 @@
 
 namespace {
 
-/// Frames played per input.
+/// Frames played per input, unless the work budget runs out first.
 constexpr int FRAMES = 300;
+/// Handler calls (estimated) an input may spend on its frames.
+constexpr long long WORK_BUDGET = 5000000;
 const ql::Vector PARKED(-10, -10);
 
 ql::ScriptedInputSource script;
 ql::CellGrid grid;
+
+// Hears every broadcast (a GHOST outside the world's view, never drawn).
+class BroadcastCounter : public ql::Object {
+public:
+    BroadcastCounter() {
+        setType("BroadcastCounter");
+        setSolidity(ql::GHOST);
+        setAltitude(-1);
+        setPosition(ql::Vector(-100, -100));
+    }
+    int eventHandler(const ql::Event*) override {
+        ++heard;
+        return 0;
+    }
+    long long heard = 0;
+};
+
+BroadcastCounter* counter = nullptr;
 
 // Takes every object the last input left behind out of the world: the level's
 // own, then strays (bullets no gun remembers, a game-over screen).
@@ -36,7 +60,7 @@ void clearWorld(LevelParser& parser) {
     const ql::ObjectArray left = world.getAllObjects();
     for (int i = 0; i < left.getCount(); ++i) {
         ql::Object* object = left[i];
-        if (object != &parser && object != &parser.player && object != &parser.exit)
+        if (object != &parser && object != &parser.player && object != &parser.exit && object != counter)
             world.queueDelete(object);
     }
     world.deleteQueued();
@@ -61,6 +85,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     for (const StartupResources::Entry& sprite : StartupResources::SPRITES)
         resources.loadSprite(sprite.path, sprite.name);
     LevelParser::getInstance().addLevel(fuzzworkspace::writeInput(nullptr, 0));
+    counter = new BroadcastCounter;
     return 0;
 }
 
@@ -82,13 +107,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     parser.currentLevel = -1;
     parser.nextLevel();
 
+    ql::WorldManager& world = ql::WorldManager::getInstance();
     RandomKeys keys(fingerprint(data, size));
     std::vector<int> held;
-    for (int frame = 0; frame < FRAMES; ++frame) {
+    long long work = 0;
+    for (int frame = 0; frame < FRAMES && work < WORK_BUDGET; ++frame) {
         const std::vector<int> now = keys.next();
         RandomKeys::apply(script, held, now);
         held = now;
+        counter->heard = 0;
+        world.resetMoveCounters();
         game.frame();
+        // Every broadcast and every move's collision search visits each object.
+        work += (counter->heard + world.getMoveCalls()) * world.liveObjects().getCount();
     }
     game.setGameOver(false);
     return 0;

@@ -86,12 +86,15 @@ void LevelParser::loadLevel(const std::string& path) {
     std::string line;
     for (int i = 0; i < HEADER_LINES; ++i) ql::readLine(stream, line);
     ql::readLine(stream, line);
+    placed = false;
     if (line != "eol") {
         log.writeLog("No end level token.");
         return;
     }
 
-    player.setPosition(readVectorTag(stream, "spawn"));
+    spawnPoint = readVectorTag(stream, "spawn");
+    placed = true;
+    player.setPosition(spawnPoint);
     player.horizontalSpeed = 0;
     player.verticalSpeed = 0;
     exit.setPosition(readVectorTag(stream, "fin"));
@@ -127,11 +130,26 @@ int LevelParser::eventHandler(const ql::Event* event) {
     }
     if (type == "reload") {
         // On the title screen (-1) there is nothing to reload.
-        if (currentLevel >= 0 && currentLevel < MAX_LEVELS) {
-            clearLevel();
-            loadLevel(levels[currentLevel]);
+        if (currentLevel < 0 || currentLevel >= MAX_LEVELS) return 1;
+        if (reloadedSinceStep) {
+            // A second death in the same frame (a pile of spikes): reading the
+            // level again would add another copy of the pile, and the rest of
+            // the frame's moves would touch every copy and reload again.
+            if (placed) {
+                player.setPosition(spawnPoint);
+                player.horizontalSpeed = 0;
+                player.verticalSpeed = 0;
+            }
+            return 1;
         }
+        reloadedSinceStep = true;
+        clearLevel();
+        loadLevel(levels[currentLevel]);
         return 1;
+    }
+    if (type == "ql::step") {
+        reloadedSinceStep = false;
+        return 0;
     }
     if (type == "ql::keyboard") {
         if (static_cast<const ql::EventKeyboard*>(event)->key == ESCAPE_KEY)

@@ -40,8 +40,11 @@ public:
     void loadLevel(const std::string& path);
 
     /// "next": nextLevel. "reload": the current level again (nothing while
-    /// currentLevel is outside 0..MAX_LEVELS-1). "ql::keyboard": Escape (36)
-    /// ends the frame loop after this frame; every key counts as handled.
+    /// currentLevel is outside 0..MAX_LEVELS-1; once it has been reloaded
+    /// since the last "ql::step", only the Player is put back at the spawn
+    /// with both speeds 0, so several deaths in one frame read the level
+    /// once). "ql::keyboard": Escape (36) ends the frame loop after this
+    /// frame; every key counts as handled.
     int eventHandler(const ql::Event* event) override;
 
     // Record readers: each takes the stream just past its keyword line and
@@ -77,6 +80,13 @@ private:
     /// The end of every record: reads the end line, remembers the object and
     /// logs "No end button token" when the end line is not endToken.
     void endRecord(std::istream& stream, ql::Object* object, const char* endToken);
+
+    /// The level was reloaded since the last step event.
+    bool reloadedSinceStep = false;
+    /// Where the last loadLevel placed the Player; placed false when it
+    /// placed nothing (line 25 was not "eol").
+    ql::Vector spawnPoint;
+    bool placed = false;
 };
 
 #endif
