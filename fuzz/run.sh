@@ -7,7 +7,7 @@
 # Exit status: 0 when nothing crashed, hung or leaked.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-build="${1:?usage: fuzz/run.sh <fuzz build dir> [seconds] [SpriteFuzzer|LevelFuzzer...]}"
+build="$(cd "${1:?usage: fuzz/run.sh <fuzz build dir> [seconds] [SpriteFuzzer|LevelFuzzer...]}" && pwd)"
 seconds="${2:-60}"
 shift $(( $# >= 2 ? 2 : $# ))
 targets=("$@")
