@@ -50,6 +50,32 @@ double threadMicros() {
     return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
 }
 
+// Opens the real window as the game does (Xvfb on a machine without a
+// screen) and draws one full screen of every colour, so the font's glyphs
+// are made before anything is timed. The recorder is detached meanwhile: the
+// game draws only into the window.
+ql::CellGrid* openWindow() {
+    ql::DisplayManager& display = ql::DisplayManager::getInstance();
+    display.startUp();
+    ql::CellGrid* recorder = display.getRecorder();
+    display.setRecorder(nullptr);
+    std::string every;
+    for (int i = 0; i < display.getColumns() * display.getRows(); ++i) every += static_cast<char>(' ' + i % 95);
+    for (int color = 0; color < 8; ++color) {
+        display.drawFrame(ql::Vector(0, 0), ql::Frame(display.getColumns(), display.getRows(), every), false,
+                          color, 0);
+        display.presentFrame();
+    }
+    return recorder;
+}
+
+// Closes the window again: the headless benchmarks draw only into the grid.
+void closeWindow(ql::CellGrid* recorder) {
+    ql::DisplayManager& display = ql::DisplayManager::getInstance();
+    display.shutDown();
+    display.setRecorder(recorder);
+}
+
 void report(benchmark::State& state, const std::vector<double>& times) {
     const benchscenes::Spread s = benchscenes::spread(times);
     state.counters["median_us"] = s.median;
@@ -78,9 +104,7 @@ void levelFrame(benchmark::State& state, int level, bool windowed) {
         frame = 0;
         exits = session->outcome().exitCount;
     };
-    ql::DisplayManager& display = ql::DisplayManager::getInstance();
-    ql::CellGrid* recorder = display.getRecorder();
-    if (windowed) display.setRecorder(nullptr);
+    ql::CellGrid* recorder = windowed ? openWindow() : nullptr;
     restart();
     for (auto _ : state) {
         ++frame;
@@ -99,9 +123,9 @@ void levelFrame(benchmark::State& state, int level, bool windowed) {
         }
     }
     report(state, times);
-    state.counters["replay_frames"] = goalFrame;
+    if (goalFrame > 0) state.counters["replay_frames"] = goalFrame;
     benchscenes::clearWorld();
-    display.setRecorder(recorder);
+    if (windowed) closeWindow(recorder);
 }
 
 // 5,000 objects: scenery, cubes on two floors pushed now and then, and the
@@ -139,8 +163,7 @@ void fullWorldFrame(benchmark::State& state) {
 // window shown and cleared, as the frame loop does.
 void windowFullScreen(benchmark::State& state) {
     ql::DisplayManager& display = ql::DisplayManager::getInstance();
-    ql::CellGrid* recorder = display.getRecorder();
-    display.setRecorder(nullptr);
+    ql::CellGrid* recorder = openWindow();
     std::string cells;
     for (int i = 0; i < display.getColumns() * display.getRows(); ++i)
         cells += static_cast<char>('!' + (i * 7) % 90);
@@ -158,7 +181,7 @@ void windowFullScreen(benchmark::State& state) {
     }
     report(state, times);
     state.counters["cells"] = draw ? static_cast<double>(cells.size()) : 0.0;
-    display.setRecorder(recorder);
+    closeWindow(recorder);
 }
 
 // Counts the real loop's frames and ends it after the last; plays the first
@@ -189,9 +212,7 @@ public:
 // GameManager::run with the system clock, in the window, for 300 frames:
 // the periods between consecutive frames.
 void realLoopPeriod(benchmark::State& state) {
-    ql::DisplayManager& display = ql::DisplayManager::getInstance();
-    ql::CellGrid* recorder = display.getRecorder();
-    display.setRecorder(nullptr);
+    ql::CellGrid* recorder = openWindow();
     const int frames = static_cast<int>(state.range(0));
     std::vector<double> periods;
     for (auto _ : state) {
@@ -217,7 +238,7 @@ void realLoopPeriod(benchmark::State& state) {
     state.counters["period_best_ms"] = best;
     state.counters["periods"] = static_cast<double>(periods.size());
     benchscenes::clearWorld();
-    display.setRecorder(recorder);
+    closeWindow(recorder);
 }
 
 } // namespace
@@ -245,9 +266,11 @@ int main(int argc, char** argv) {
             for (char& c : name)
                 if (c == ' ') c = '_';
             const std::string group = windowed ? "WindowLevelFrame/" : "LevelFrame/";
+            // Long enough for the whole replay, which takes a few hundred frames.
             benchmark::RegisterBenchmark((group + std::to_string(level + 1) + "_" + name).c_str(),
                                          levelFrame, level, windowed)
                 ->UseManualTime()
+                ->MinTime(windowed ? 3.0 : 0.5)
                 ->Unit(benchmark::kMicrosecond);
         }
     }
@@ -256,21 +279,6 @@ int main(int argc, char** argv) {
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
     if (window) {
-        // The real window, as the game opens it (Xvfb on a machine without a
-        // screen). One full screen of every colour first, so the font's glyphs
-        // are made before anything is timed.
-        ql::DisplayManager& display = ql::DisplayManager::getInstance();
-        display.startUp();
-        ql::CellGrid* recorder = display.getRecorder();
-        display.setRecorder(nullptr);
-        std::string every;
-        for (int i = 0; i < display.getColumns() * display.getRows(); ++i) every += static_cast<char>(' ' + i % 95);
-        for (int color = 0; color < 8; ++color) {
-            display.drawFrame(ql::Vector(0, 0), ql::Frame(display.getColumns(), display.getRows(), every), false,
-                              color, 0);
-            display.presentFrame();
-        }
-        display.setRecorder(recorder);
         benchmark::RegisterBenchmark("WindowFullScreen/draw", windowFullScreen)
             ->Arg(1)
             ->UseManualTime()
