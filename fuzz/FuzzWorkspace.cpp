@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <string>
+#include <vector>
 #include <unistd.h>
 
 namespace fuzzworkspace {
@@ -32,7 +34,43 @@ void restartLog() {
 
 } // namespace
 
-void enter() {
+namespace {
+
+// Rewrites the fuzzer's arguments for a new working directory.
+void anchorArguments(int* argc, char*** argv, const std::string& startDirectory) {
+    static std::vector<std::string> texts;
+    static std::vector<char*> pointers;
+    bool artifactPrefix = false;
+    for (int i = 0; i < *argc; ++i) {
+        std::string arg = (*argv)[i];
+        if (i > 0) {
+            const size_t equals = arg.find('=');
+            const bool option = !arg.empty() && arg[0] == '-';
+            if (option && arg.rfind("-artifact_prefix=", 0) == 0) artifactPrefix = true;
+            const size_t start = option ? (equals == std::string::npos ? arg.size() : equals + 1) : 0;
+            const bool pathOption = option && (arg.rfind("-dict=", 0) == 0 || arg.rfind("-artifact_prefix=", 0) == 0 ||
+                                               arg.rfind("-exact_artifact_path=", 0) == 0);
+            if ((!option || pathOption) && start < arg.size() && arg[start] != '/')
+                arg = arg.substr(0, start) + startDirectory + "/" + arg.substr(start);
+        }
+        texts.push_back(arg);
+    }
+    if (!artifactPrefix) texts.push_back("-artifact_prefix=" + startDirectory + "/");
+    for (std::string& text : texts) pointers.push_back(&text[0]);
+    pointers.push_back(nullptr);
+    *argc = static_cast<int>(texts.size());
+    *argv = pointers.data();
+}
+
+} // namespace
+
+void enter(int* argc, char*** argv) {
+    char start[4096];
+    if (!getcwd(start, sizeof start)) {
+        std::perror("quillon fuzz: cannot read the working directory");
+        std::exit(2);
+    }
+    anchorArguments(argc, argv, start);
     // Without a sound card OpenAL plays into nothing.
     setenv("ALSOFT_DRIVERS", "null", 0);
     char pattern[] = "/tmp/quillon-fuzz-XXXXXX";

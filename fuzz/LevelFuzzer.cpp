@@ -26,8 +26,9 @@ namespace {
 
 /// Frames played per input, unless the work budget runs out first.
 constexpr int FRAMES = 300;
-/// Handler calls (estimated) an input may spend on its frames.
-constexpr long long WORK_BUDGET = 5000000;
+/// Handler calls (estimated) an input may spend on its frames: about nine
+/// times what the busiest shipped level spends in 300 frames.
+constexpr long long WORK_BUDGET = 1000000;
 const ql::Vector PARKED(-10, -10);
 
 ql::ScriptedInputSource script;
@@ -74,8 +75,8 @@ uint64_t fingerprint(const uint8_t* data, size_t size) {
 
 } // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzworkspace::enter();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzzworkspace::enter(argc, argv);
     ql::WorldManager::getInstance().startUp();
     ql::InputManager::getInstance().setSource(&script);
     ql::DisplayManager::getInstance().setRecorder(&grid);

@@ -11,8 +11,8 @@
 #include <cstddef>
 #include <cstdint>
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fuzzworkspace::enter();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    fuzzworkspace::enter(argc, argv);
     return 0;
 }
 
