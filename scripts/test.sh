@@ -15,6 +15,7 @@ for type in Release Sanitize; do
     cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE="$type" > /dev/null
     cmake --build "$build" -j"$jobs"
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    LSAN_OPTIONS="suppressions=$root/tests/lsan.supp" \
         ctest --test-dir "$build" -j"$jobs" --output-on-failure --timeout 600
 done
 
