@@ -131,7 +131,8 @@ int LevelParser::eventHandler(const ql::Event* event) {
     if (type == "reload") {
         // On the title screen (-1) there is nothing to reload.
         if (currentLevel < 0 || currentLevel >= MAX_LEVELS) return 1;
-        if (reloadedSinceStep) {
+        const int frame = ql::GameManager::getInstance().getStepCount();
+        if (frame == lastReloadFrame) {
             // A second death in the same frame (a pile of spikes): reading the
             // level again would add another copy of the pile, and the rest of
             // the frame's moves would touch every copy and reload again.
@@ -142,14 +143,10 @@ int LevelParser::eventHandler(const ql::Event* event) {
             }
             return 1;
         }
-        reloadedSinceStep = true;
+        lastReloadFrame = frame;
         clearLevel();
         loadLevel(levels[currentLevel]);
         return 1;
-    }
-    if (type == "ql::step") {
-        reloadedSinceStep = false;
-        return 0;
     }
     if (type == "ql::keyboard") {
         if (static_cast<const ql::EventKeyboard*>(event)->key == ESCAPE_KEY)

@@ -41,7 +41,7 @@ public:
 
     /// "next": nextLevel. "reload": the current level again (nothing while
     /// currentLevel is outside 0..MAX_LEVELS-1; once it has been reloaded
-    /// since the last "ql::step", only the Player is put back at the spawn
+    /// in the current frame, only the Player is put back at the spawn
     /// with both speeds 0, so several deaths in one frame read the level
     /// once). "ql::keyboard": Escape (36) ends the frame loop after this
     /// frame; every key counts as handled.
@@ -81,8 +81,9 @@ private:
     /// logs "No end button token" when the end line is not endToken.
     void endRecord(std::istream& stream, ql::Object* object, const char* endToken);
 
-    /// The level was reloaded since the last step event.
-    bool reloadedSinceStep = false;
+    /// The frame (GameManager step count) of the last level read by "reload";
+    /// a reload in a later frame, a restart key included, reads the level again.
+    int lastReloadFrame = -1;
     /// Where the last loadLevel placed the Player; placed false when it
     /// placed nothing (line 25 was not "eol").
     ql::Vector spawnPoint;

@@ -47,4 +47,21 @@ TEST(SpikePile, EveryFrameLoadsTheLevelAtMostOnceAndKeepsOneCopy) {
     EXPECT_EQ(parser.levelObjects.getCount(), PILE + 1);
 }
 
+TEST(SpikePile, TheRestartKeyInTheFrameAfterADeathReadsTheLevelAgain) {
+    actors::Scene scene;
+    LevelParser& parser = LevelParser::getInstance();
+    parser.addLevel(testsupport::testData("levels/spike-pile.txt"));
+    parser.nextLevel();
+    int frame = 0;
+    while (scene.soundCount("kill") == 0 && frame++ < 60) scene.run(1);
+    ASSERT_GT(scene.soundCount("kill"), 0) << "the player never fell on the pile";
+
+    // L pressed and released at once: the release, in the next frame's input, restarts.
+    const int loadsBefore = loadsLogged();
+    scene.keys.pressKey(actors::KEY_L);
+    scene.keys.releaseKey(actors::KEY_L);
+    scene.run(1);
+    EXPECT_GE(loadsLogged() - loadsBefore, 1);
+}
+
 } // namespace
