@@ -101,8 +101,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     parser.player.walking = 0;
     parser.player.airborne = false;
     parser.exit.setPosition(PARKED);
+    // The frame count runs on from input to input: the level sequence reads a
+    // level at most once per frame number, which must not repeat.
     ql::GameManager& game = ql::GameManager::getInstance();
-    game.setStepCount(0);
 
     // Level 0 of a one-level game: reaching the exit shows the game-over screen.
     parser.currentLevel = -1;
