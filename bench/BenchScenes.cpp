@@ -76,6 +76,7 @@ Spread spread(std::vector<double> times) {
     if (times.empty()) return result;
     std::sort(times.begin(), times.end());
     result.median = times[times.size() / 2];
+    result.p95 = times[times.size() * 95 / 100];
     result.worst = times.back();
     double sum = 0;
     for (double time : times) sum += time;

@@ -27,9 +27,10 @@ std::vector<ql::Object*> fillWorld(int movers);
 /// Deletes what fillWorld made.
 void emptyWorld(std::vector<ql::Object*>& made);
 
-/// Median, worst, mean and standard deviation of a list of times.
+/// Median, 95th percentile, worst, mean and standard deviation of a list of times.
 struct Spread {
     double median = 0;
+    double p95 = 0;
     double worst = 0;
     double mean = 0;
     double deviation = 0;

@@ -79,6 +79,7 @@ void closeWindow(ql::CellGrid* recorder) {
 void report(benchmark::State& state, const std::vector<double>& times) {
     const benchscenes::Spread s = benchscenes::spread(times);
     state.counters["median_us"] = s.median;
+    state.counters["p95_us"] = s.p95;
     state.counters["worst_us"] = s.worst;
     state.counters["median_%frame"] = 100.0 * s.median / FRAME_US;
     state.counters["worst_%frame"] = 100.0 * s.worst / FRAME_US;
