@@ -118,7 +118,13 @@ void LevelParser::loadLevel(const std::string& path) {
 void LevelParser::endRecord(std::istream& stream, ql::Object* object, const char* endToken) {
     std::string line;
     ql::readLine(stream, line);
-    if (!levelObjects.isFull()) levelObjects.insert(object);
+    if (!levelObjects.isFull()) {
+        levelObjects.insert(object);
+    } else if (!ql::WorldManager::getInstance().liveObjects().contains(object)) {
+        // Neither the full world nor the full level list took it: nothing
+        // will ever reach it again, so it is released here, not leaked.
+        delete object;
+    }
     if (line != endToken) ql::LogManager::getInstance().writeLog("No end button token");
 }
 

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -360,6 +361,28 @@ TEST_F(LevelFileTest, CarriageReturnLineEndsReadAlike) {
     EXPECT_EQ(load(crlf), Messages{"Couldnt determine line."});
     EXPECT_EQ(levelTypes(), (std::vector<std::string>{"Cube", "Object"}));
     EXPECT_EQ(dynamic_cast<DisplayWords*>(parser->levelObjects[1])->words, "two words");
+}
+
+} // namespace
+
+namespace {
+
+// A record read while both the world and the level's list are full makes an
+// object that nothing can reach again; it is released at once, not leaked
+// (the sanitizer build's leak check fails otherwise).
+TEST_F(LevelFileTest, AnObjectNeitherTheWorldNorTheLevelCanHoldIsReleased) {
+    ql::WorldManager& world = ql::WorldManager::getInstance();
+    std::vector<std::unique_ptr<ql::Object>> crowd;
+    while (!world.liveObjects().isFull()) crowd.push_back(std::make_unique<ql::Object>());
+    for (const auto& object : crowd) parser->levelObjects.insert(object.get());
+    while (!parser->levelObjects.isFull()) parser->levelObjects.insert(crowd.front().get());
+
+    EXPECT_EQ(load(level("horizontal\nhlength 5\nhpos 1,22\neoh")), Messages{});
+    EXPECT_EQ(world.liveObjects().getCount(), ql::MAX_OBJECTS);
+    EXPECT_EQ(parser->levelObjects.getCount(), ql::MAX_OBJECTS);
+    for (int i = 0; i < world.liveObjects().getCount(); ++i)
+        EXPECT_NE(world.liveObjects()[i]->getType(), "HorizontalWall");
+    parser->levelObjects.clear();
 }
 
 } // namespace
