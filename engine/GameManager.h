@@ -26,6 +26,10 @@ public:
     /// pass, present. Tests and tools call it directly, as often as they like.
     void frame();
 
+    /// The frame's draw pass alone: altitudes 0..4, each in world order, every
+    /// object whose box meets the view. Tools use it to picture a level.
+    void drawPass();
+
     void setGameOver(bool value) { gameOver = value; }
     bool getGameOver() const { return gameOver; }
     /// Number of the next frame (the payload of its step event).
@@ -40,7 +44,6 @@ private:
     GameManager();
 
     void movePass();
-    void drawPass();
 
     bool gameOver = false;
     int stepCount = 0;

@@ -67,18 +67,8 @@ void Session::frame() {
 }
 
 void Session::drawOnce() {
-    ql::WorldManager& world = ql::WorldManager::getInstance();
-    const ql::ObjectArray& objects = world.liveObjects();
-    const ql::Box& view = world.getView();
     grid.clear();
-    // The same order as the frame's draw pass, which is private to the engine.
-    for (int layer = 0; layer <= ql::MAX_ALTITUDE; ++layer)
-        for (int i = 0; i < objects.getCount(); ++i) {
-            ql::Object* object = objects[i];
-            if (object->getAltitude() != layer) continue;
-            if (ql::boxesIntersect(ql::worldBox(object->getBox(), object->getPosition()), view))
-                object->draw();
-        }
+    ql::GameManager::getInstance().drawPass();
 }
 
 void Session::previewLevel(const std::string& path) {
