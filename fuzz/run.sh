@@ -3,12 +3,16 @@
 # fuzzing for the given number of seconds per target, seeded with the saved
 # corpus and the shipped sprites and levels. New inputs and crash files go to
 # a temporary directory (printed), never into the repository.
+# The seed is fixed (QUILLON_FUZZ_SEED, default 1) so that a test run explores
+# the same inputs every time; long hunts by hand pass QUILLON_FUZZ_SEED=0,
+# which lets libFuzzer pick a new seed.
 #   fuzz/run.sh <fuzz build dir> [seconds per target, default 60] [target...]
 # Exit status: 0 when nothing crashed, hung or leaked.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$(cd "${1:?usage: fuzz/run.sh <fuzz build dir> [seconds] [SpriteFuzzer|LevelFuzzer...]}" && pwd)"
 seconds="${2:-60}"
+seed="${QUILLON_FUZZ_SEED:-1}"
 shift $(( $# >= 2 ? 2 : $# ))
 targets=("$@")
 [ ${#targets[@]} -eq 0 ] && targets=(SpriteFuzzer LevelFuzzer)
@@ -41,8 +45,8 @@ for target in "${targets[@]}"; do
     fi
     grep -E "INITED|DONE" "$work/$kind-replay.log" || true
 
-    echo "=== $target: fuzzing for $seconds s ==="
-    if ! nice -n 19 "$binary" "${options[@]}" -max_total_time="$seconds" \
+    echo "=== $target: fuzzing for $seconds s (seed $seed) ==="
+    if ! nice -n 19 "$binary" "${options[@]}" -seed="$seed" -max_total_time="$seconds" \
             "$corpus" "$saved" "$work/$kind-seeds" > "$work/$kind-fuzz.log" 2>&1; then
         tail -60 "$work/$kind-fuzz.log"
         for crash in "$artifacts"/*; do

@@ -9,6 +9,7 @@
 #include "WorldManager.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 constexpr int KEY_A = 0;
@@ -87,6 +88,20 @@ int Player::handleKeyboard(const ql::Event* event) {
     return 1;
 }
 
+namespace {
+
+// 4 - |speed| truncated toward zero. A belt can build the speed up without
+// bound (even to infinity), so the result is held inside int's range instead
+// of overflowing the conversion.
+int walkSlowdown(float speed) {
+    const float slowdown = 4.0f - std::fabs(speed);
+    if (!(slowdown > static_cast<float>(std::numeric_limits<int>::min())))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(slowdown);
+}
+
+} // namespace
+
 int Player::handleStep() {
     if (walking == 0) {
         if (horizontalSpeed > 0.0f) {
@@ -103,7 +118,7 @@ int Player::handleStep() {
     if (horizontalSpeed == 0.0f)
         setSpriteSlowdown(0);
     else
-        setSpriteSlowdown(static_cast<int>(4.0f - std::fabs(horizontalSpeed)));
+        setSpriteSlowdown(walkSlowdown(horizontalSpeed));
 
     // Gravity every step, also on a floor: the floor stops the fall at once.
     verticalSpeed += PLAYER_GRAVITY;

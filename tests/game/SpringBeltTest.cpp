@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -193,5 +194,34 @@ TEST(BeltTest, WalkingOntoABeltIsNotBoundedByTheWalkingLimit) {
     }
     EXPECT_GT(fastest, WALK_LIMIT + 0.5f);
 }
+
+// A belt's intensity is read from the level file and can be enormous, even
+// infinite; the walking animation must still get a sound slowdown from it.
+struct BeltSpeedCase {
+    float intensity;
+    int slowdown;
+};
+
+class PlayerWalkingIntoABelt : public ::testing::TestWithParam<BeltSpeedCase> {};
+
+TEST_P(PlayerWalkingIntoABelt, AnimationSlowdownStaysInRange) {
+    Scene scene;
+    Block floor(ql::Vector(0, 20), 80, 1);
+    Belt belt(GetParam().intensity);
+    belt.setPosition(ql::Vector(12.05f, 18));
+    Player player;
+    player.setPosition(ql::Vector(10, 17.99f));
+    scene.keys.pressKey(actors::KEY_D);
+    scene.run(1); // the walking move reaches the belt and takes its intensity
+    EXPECT_EQ(player.getSpriteSlowdown(), GetParam().slowdown);
+    scene.run(5);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Intensities, PlayerWalkingIntoABelt,
+    ::testing::Values(BeltSpeedCase{6.5f, -2}, // 4 - 6.575 truncated toward zero
+                      BeltSpeedCase{1e30f, std::numeric_limits<int>::min()},
+                      BeltSpeedCase{std::numeric_limits<float>::infinity(), std::numeric_limits<int>::min()},
+                      BeltSpeedCase{-std::numeric_limits<float>::infinity(), std::numeric_limits<int>::min()}));
 
 } // namespace
