@@ -3,14 +3,11 @@
 #include "Cube.h"
 #include "LevelParser.h"
 #include "LevelPreview.h"
-#include "LineReader.h"
-#include "LoaderLines.h"
+#include "LevelRecordReader.h"
 #include "Player.h"
-#include "TagReaders.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <sstream>
 
 namespace {
 
@@ -55,156 +52,18 @@ void LevelLint::report(int line, const std::string& message) {
     problems.push_back({path, line, message});
 }
 
-std::string LevelLint::describe(const Record& record) const {
+std::string LevelLint::describe(const LevelRecord& record) const {
     return "the " + record.keyword + " of line " + std::to_string(record.line);
-}
-
-ql::Vector LevelLint::vectorTag(LoaderLines& lines, const char* tag, int* lineNumber) {
-    int number;
-    const std::string line = lines.read(number);
-    if (lineNumber) *lineNumber = number;
-    std::string value;
-    if (!ql::tagValue(line, tag, value)) {
-        report(number, std::string("loader: \"Error parsing sprite file...not right tag.\": expected \"") + tag + " x,y\", got \"" + line + "\"");
-        return ql::Vector(0, 0);
-    }
-    // The loader's own reader, so the position is exactly the loader's.
-    std::istringstream one(line + "\n");
-    return readVectorTag(one, tag);
-}
-
-int LevelLint::intTag(LoaderLines& lines, const char* tag) {
-    int number;
-    const std::string line = lines.read(number);
-    std::string value;
-    if (!ql::tagValue(line, tag, value)) {
-        report(number, std::string("loader: \"NOT RIGHT TAG\": expected \"") + tag + " <number>\", got \"" + line + "\"");
-        return -1;
-    }
-    return ql::parseInt(value);
-}
-
-void LevelLint::stringTag(LoaderLines& lines, const char* tag, std::string& value) {
-    int number;
-    const std::string line = lines.read(number);
-    if (!ql::tagValue(line, tag, value)) {
-        report(number, std::string("loader: \"NOT RIGHT TAG\": expected \"") + tag + " <text>\", got \"" + line + "\"");
-        value.clear();
-    }
-}
-
-void LevelLint::checkRealTag(LoaderLines& lines, const char* tag, Record& record) {
-    int number;
-    const std::string line = lines.read(number);
-    std::string value;
-    if (!ql::tagValue(line, tag, value)) {
-        report(number, std::string("loader: \"NOT RIGHT TAG\": expected \"") + tag + " <real>\", got \"" + line + "\"");
-        record.intensity = -1.0f;
-        return;
-    }
-    record.intensity = parseReal(value);
-}
-
-void LevelLint::endLine(LoaderLines& lines, const char* token) {
-    int number;
-    const std::string line = lines.read(number);
-    if (line != token)
-        report(number, std::string("loader: \"No end button token\": expected \"") + token + "\", got \"" + line + "\"");
-}
-
-void LevelLint::readRecords(LoaderLines& lines) {
-    while (lines.good()) {
-        int number;
-        const std::string keyword = lines.read(number);
-        Record record;
-        record.keyword = keyword;
-        record.line = number;
-        if (keyword == "button") {
-            vectorTag(lines, "bpos");
-            intTag(lines, "btime");
-            const int count = intTag(lines, "btrigs");
-            for (int i = 0; i < count; ++i) {
-                if (lines.pastEnd()) break; // every further read logs the same
-                int triggerLine;
-                record.triggers.push_back(vectorTag(lines, "ptrig", &triggerLine));
-                record.triggerLines.push_back(triggerLine);
-            }
-            endLine(lines, "eob");
-        } else if (keyword == "spike") {
-            const int direction = intTag(lines, "sdir");
-            if (direction < 0 || direction > 2)
-                report(number + 1, "spike direction " + std::to_string(direction) + " has no sprite (0 up, 1 left, 2 right): the spike is invisible");
-            vectorTag(lines, "spos");
-            endLine(lines, "eos");
-        } else if (keyword == "cube") {
-            vectorTag(lines, "cpos");
-            endLine(lines, "eoc");
-        } else if (keyword == "horizontal") {
-            intTag(lines, "hlength");
-            vectorTag(lines, "hpos");
-            endLine(lines, "eoh");
-        } else if (keyword == "vertical") {
-            intTag(lines, "vlength");
-            vectorTag(lines, "vpos");
-            endLine(lines, "eov");
-        } else if (keyword == "moving" || keyword == "movingp") {
-            intTag(lines, "mlength");
-            intTag(lines, "minvis");
-            intTag(lines, "mtriggers");
-            vectorTag(lines, "mpos");
-            endLine(lines, "eom");
-        } else if (keyword == "spring") {
-            checkRealTag(lines, "sinten", record);
-            vectorTag(lines, "spos");
-            endLine(lines, "eosp");
-        } else if (keyword == "belt") {
-            checkRealTag(lines, "binten", record);
-            vectorTag(lines, "bpos");
-            endLine(lines, "eob");
-        } else if (keyword == "gun") {
-            intTag(lines, "gdir");
-            vectorTag(lines, "gpos");
-            endLine(lines, "eog");
-        } else if (keyword == "words") {
-            stringTag(lines, "Wwords", record.words);
-            vectorTag(lines, "wpos");
-            endLine(lines, "eog");
-        } else if (keyword == "twoway") {
-            vectorTag(lines, "twpos");
-            vectorTag(lines, "twrpos");
-            vectorTag(lines, "twlpos");
-            endLine(lines, "eotw");
-        } else {
-            if (keyword.empty() && lines.pastEnd() && lines.endsWithLineFeed())
-                report(lines.lineCount(), "loader: \"Couldnt determine line.\": the file ends with a line feed after its last record; end it right after the last end token");
-            else
-                report(number, "loader: \"Couldnt determine line.\": \"" + keyword + "\" is not a record keyword");
-            continue;
-        }
-        records.push_back(record);
-    }
 }
 
 std::vector<LintProblem> LevelLint::check(const std::string& file, const std::string& bytes) {
     path = file;
     problems.clear();
-    records.clear();
-    LoaderLines lines(bytes);
-    int number = 0;
-    for (int i = 0; i < LevelPreview::HEADER_LINES; ++i) lines.read(number);
-    const std::string eol = lines.read(number);
-    if (eol != "eol") {
-        size_t bodyStart;
-        int headerLines;
-        if (LevelPreview::findBody(bytes, bodyStart, headerLines))
-            report(headerLines + 1, "loader: \"No end level token.\": the header has " + std::to_string(headerLines) + " lines, not 24 (quillon-preview --write-header sets it right)");
-        else
-            report(25, "loader: \"No end level token.\": line 25 must be \"eol\", after 24 header lines; the level stays empty");
-        return problems;
-    }
-    vectorTag(lines, "spawn", &spawnLine);
-    vectorTag(lines, "fin", &finLine);
-    readRecords(lines);
+    LevelRecordReader reader(path, problems);
+    if (!reader.read(bytes)) return problems;
+    records = reader.records;
+    spawnLine = reader.spawnLine;
+    finLine = reader.finLine;
 
     checkHeader(bytes);
     const LevelParser& parser = LevelParser::getInstance();
@@ -237,12 +96,12 @@ void LevelLint::checkGeometry() {
         std::string name;
         int line;
         ql::Object* object;
-        const Record* record;
+        const LevelRecord* record;
     };
     std::vector<Thing> things;
     things.push_back({"the player's spawn", spawnLine, &parser.player, nullptr});
     things.push_back({"the exit", finLine, &parser.exit, nullptr});
-    for (const Record& record : records)
+    for (const LevelRecord& record : records)
         if (record.object) things.push_back({describe(record), record.line, record.object, &record});
 
     for (const Thing& thing : things) {
@@ -258,19 +117,19 @@ void LevelLint::checkGeometry() {
 
     // Springs and belts the other way round: speeds a mover cannot survive.
     const float playerHeight = parser.player.getBox().vertical;
-    for (const Record& record : records)
+    for (const LevelRecord& record : records)
         if (record.keyword == "spring" && -record.intensity > playerHeight + 0.5f)
             report(record.line, "the spring of intensity " + speed(record.intensity) + " throws the player faster than its height + 0.5 cells a step: it passes through thin floors");
 
     checkMover("the player's spawn", spawnLine, &parser.player, true);
-    for (const Record& record : records) {
+    for (const LevelRecord& record : records) {
         if (!record.object) continue;
         if (record.keyword == "cube" || record.keyword == "twoway") checkMover(describe(record), record.line, record.object, false);
     }
 
     // The exit: inside something solid, or touched by the player at once.
     const Extent exitBox = extentOf(&parser.exit);
-    for (const Record& record : records)
+    for (const LevelRecord& record : records)
         if (record.object && record.object->getSolidity() == ql::SOLID && overlaps(exitBox, extentOf(record.object)))
             report(finLine, "the exit at " + cells(parser.exit.getPosition()) + " is inside " + describe(record));
     if (touches(exitBox, extentOf(&parser.player)))
@@ -284,7 +143,7 @@ void LevelLint::checkMover(const std::string& name, int line, ql::Object* mover,
         report(line, name + " touches the invisible solid box of the level sequence at (0,0)");
     if (player && (box.y1 < 0 || box.y2 >= ROWS || box.x1 < 0 || box.x2 >= COLUMNS))
         report(line, name + " leaves the player no room: the player must start inside 0..80 x 0..24 with room at the right and bottom edges");
-    for (const Record& record : records) {
+    for (const LevelRecord& record : records) {
         if (!record.object || record.object == mover || record.object->getSolidity() != ql::SOLID) continue;
         const Extent other = extentOf(record.object);
         if (!touches(box, other)) continue;
@@ -311,7 +170,7 @@ void LevelLint::checkFall(const std::string& name, int line, ql::Object* mover, 
         const float target = y + verticalSpeed;
         if (target + height >= ROWS) return; // the bottom of the screen stops it
         const Extent moved{start.x1, target, start.x2, target + height};
-        for (const Record& record : records) {
+        for (const LevelRecord& record : records) {
             if (!record.object || record.object == mover || record.object->getSolidity() != ql::SOLID) continue;
             const Extent other = extentOf(record.object);
             if (touches(moved, other)) return; // lands
@@ -325,12 +184,12 @@ void LevelLint::checkFall(const std::string& name, int line, ql::Object* mover, 
 }
 
 void LevelLint::checkTriggers() {
-    std::vector<const Record*> switched;
-    for (const Record& record : records)
+    std::vector<const LevelRecord*> switched;
+    for (const LevelRecord& record : records)
         if (record.object && (record.keyword == "moving" || record.keyword == "movingp" || record.keyword == "spike"))
             switched.push_back(&record);
     std::vector<bool> named(switched.size(), false);
-    for (const Record& record : records) {
+    for (const LevelRecord& record : records) {
         for (size_t t = 0; t < record.triggers.size(); ++t) {
             bool works = false;
             for (size_t i = 0; i < switched.size(); ++i)
@@ -347,7 +206,7 @@ void LevelLint::checkTriggers() {
             report(switched[i]->line, describe(*switched[i]) + " at " + cells(switched[i]->object->getPosition()) + " is named by no button trigger: nothing ever switches it");
 }
 
-void LevelLint::checkWords(const Record& record) {
+void LevelLint::checkWords(const LevelRecord& record) {
     const ql::Vector& position = record.object->getPosition();
     const int length = static_cast<int>(record.words.size());
     // Drawn centred: it starts half its length (rounded down) left of x.
