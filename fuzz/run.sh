@@ -33,8 +33,8 @@ for target in "${targets[@]}"; do
     corpus="$work/$kind-corpus"
     artifacts="$work/$kind-artifacts"
     mkdir -p "$corpus" "$artifacts" "$work/$kind-seeds"
-    for seed in "${seeds[@]}"; do
-        [ -f "$seed" ] && cp "$seed" "$work/$kind-seeds/$(basename "$seed" | tr ' ' '_')"
+    for file in "${seeds[@]}"; do
+        [ -f "$file" ] && cp "$file" "$work/$kind-seeds/$(basename "$file" | tr ' ' '_')"
     done
     options=(-timeout=20 -rss_limit_mb=2048 -max_len="$max_len" -dict="$root/fuzz/$kind.dict"
              -artifact_prefix="$artifacts/" -print_final_stats=1)
