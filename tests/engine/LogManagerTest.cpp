@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <filesystem>
 #include <fstream>
 
 namespace {
@@ -70,6 +71,15 @@ TEST(LogManager, StartUpEmptiesAnOldLogAndWritingWithoutAFileIsHarmless) {
     log.shutDown();
     EXPECT_EQ(log.writeLog("after shut-down"), 0);
     EXPECT_EQ(rawLog(), "");
+}
+
+TEST(LogManager, ALogThatCannotBeOpenedFailsStartUpAndWritingIsHarmless) {
+    std::filesystem::create_directory(ql::LOG_FILE_NAME); // a directory cannot be opened for writing
+    ql::LogManager& log = ql::LogManager::getInstance();
+    EXPECT_EQ(log.startUp(), -1);
+    EXPECT_EQ(log.writeLog("nowhere to go %d", 1), 0);
+    log.shutDown();
+    std::filesystem::remove(ql::LOG_FILE_NAME);
 }
 
 } // namespace

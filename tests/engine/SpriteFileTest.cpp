@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <sstream>
 
 namespace {
@@ -72,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                    {}, {"NOT RIGHT TAG", "NOT RIGHT TAG"}},
         SpriteCase{"missing_frames_line_is_refused", "width 1\nheight 1\ncolor red\nx\na\nend\n", -1, 0, {},
                    {"NOT RIGHT TAG", "NOT RIGHT TAG", "NOT RIGHT TAG", "NOT RIGHT TAG"}},
+        SpriteCase{"wrong_frames_tag_is_refused", "frame 1\nwidth 1\nheight 1\ncolor red\na\nend\n", -1, 0, {},
+                   {"NOT RIGHT TAG"}},
         SpriteCase{"negative_frames_is_refused", "frames -3\nwidth 1\nheight 1\ncolor red\na\nend\n", -1, 0, {},
                    {}},
         SpriteCase{"fewer_blocks_than_declared", "frames 3\nwidth 2\nheight 1\ncolor red\nab\nend\ncd\nend\neof\n",
@@ -129,6 +132,8 @@ TEST(TagReaders, ReadOneLineAndTheValueAfterTheSeparator) {
         {"width abc", 0, "abc", false},   {"width  -7", -7, " -7", false}, {"width -1", -1, "-1", false},
         {"width", -1, "", true},          {"widt 3", -1, "", true},       {"Width 3", -1, "", true},
         {"width ", 0, "", false},
+        // Beyond int the value saturates instead of overflowing.
+        {"width 99999999999", INT_MAX, "99999999999", false}, {"width -99999999999", INT_MIN, "-99999999999", false},
     };
     for (const TagCase& c : cases) {
         std::istringstream forInt(std::string(c.line) + "\nnext\n");
