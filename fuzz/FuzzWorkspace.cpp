@@ -82,7 +82,7 @@ void enter(int* argc, char*** argv) {
     workDirectory = directory;
     std::atexit(removeWorkDirectory);
     const std::string source = QUILLON_SOURCE_DIR;
-    for (const char* name : {"Resources", "vGameOver.txt", "ql-font.ttf"})
+    for (const char* name : {"Resources", "Resource", "vGameOver.txt", "ql-font.ttf"})
         if (symlink((source + "/" + name).c_str(), name) != 0) {
             std::perror("quillon fuzz: cannot link the game's data");
             std::exit(2);

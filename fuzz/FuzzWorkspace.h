@@ -6,7 +6,7 @@
 #include <string>
 
 /// Where a fuzz target works: a private temporary directory, entered once at
-/// start, holding links to the game's data (Resources, vGameOver.txt,
+/// start, holding links to the game's data (Resources, Resource, vGameOver.txt,
 /// ql-font.ttf) so the real relative paths work, the log "quillon.log" and
 /// the input file. Nothing is written anywhere else.
 namespace fuzzworkspace {

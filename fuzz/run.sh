@@ -24,7 +24,7 @@ for target in "${targets[@]}"; do
     binary="$build/fuzz/$target"
     case "$target" in
         SpriteFuzzer) kind=sprite; max_len=4096
-                      seeds=("$root"/Resources/sprites/*.txt "$root/vGameOver.txt") ;;
+                      seeds=("$root"/Resources/sprites/*.txt "$root"/Resource/sprites/*.txt "$root/vGameOver.txt") ;;
         LevelFuzzer)  kind=level; max_len=8192
                       seeds=("$root"/Resources/levels/*.txt) ;;
         *) echo "unknown target $target"; exit 2 ;;

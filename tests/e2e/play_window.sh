@@ -20,7 +20,7 @@ cleanup() {
 trap cleanup EXIT
 fail() { echo "FAIL: $*"; [ -f "$work/quillon.log" ] && sed 's/^/  log: /' "$work/quillon.log"; exit 1; }
 
-for name in Resources vGameOver.txt ql-font.ttf; do ln -s "$source_dir/$name" "$work/$name"; done
+for name in Resources Resource vGameOver.txt ql-font.ttf; do ln -s "$source_dir/$name" "$work/$name"; done
 cd "$work"
 
 start_display() {
@@ -41,7 +41,8 @@ start_display() {
 
 start_game() {
     printf '[general]\ndrivers=wave\n[wave]\nfile=%s/out.wav\n' "$work" > "$work/alsoft.conf"
-    ALSOFT_CONF="$work/alsoft.conf" "$binary" > "$work/game.out" 2>&1 &
+    # The wave driver is named here too: a driver list in the environment would override the file.
+    ALSOFT_DRIVERS=wave ALSOFT_CONF="$work/alsoft.conf" "$binary" > "$work/game.out" 2>&1 &
     game_pid=$!
     for _ in $(seq 1 100); do
         window="$(xdotool search --name '^Quillon$' 2>/dev/null | head -n1)"

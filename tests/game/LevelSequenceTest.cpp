@@ -92,14 +92,10 @@ TEST_F(LevelSequenceTest, StartUpRegistersTheLevelsInPlayOrder) {
 TEST_F(LevelSequenceTest, StartUpLoadsTheManifest) {
     StartupResources::loadResources();
     ql::ResourceManager& resources = ql::ResourceManager::getInstance();
-    for (const StartupResources::Entry& sprite : StartupResources::SPRITES) {
-        // The magnet's path names a "Resource" folder that does not exist.
-        if (std::string(sprite.name) == "magnet")
-            EXPECT_EQ(resources.getSprite(sprite.name), nullptr);
-        else
-            EXPECT_NE(resources.getSprite(sprite.name), nullptr) << sprite.name;
-    }
-    EXPECT_EQ(resources.getSpriteCount(), 18);
+    for (const StartupResources::Entry& sprite : StartupResources::SPRITES)
+        EXPECT_NE(resources.getSprite(sprite.name), nullptr) << sprite.name;
+    EXPECT_EQ(resources.getSpriteCount(), 19);
+    EXPECT_TRUE(testsupport::logMessages().empty());
     for (const char* sound : {"fire", "button", "push", "spring", "kill"})
         EXPECT_NE(resources.getSound(sound), nullptr) << sound;
     EXPECT_EQ(resources.getSound("jump"), nullptr);

@@ -61,7 +61,7 @@ TEST(SpikeLevel, FallingOntoASpikeRestartsTheLevelWithinTheMove) {
     EXPECT_EQ(Scene::objectsOfType("Cube")[0]->getPosition(), ql::Vector(40, 15));
 }
 
-TEST(SpikeLevel, AMoveOntoTwoSpikesRestartsTwice) {
+TEST(SpikeLevel, AMoveOntoTwoSpikesKillsTwiceAndLeavesOneLevel) {
     Scene scene;
     startLevel("actors-twospikes.txt");
     int frames = 0;

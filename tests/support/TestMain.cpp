@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
     const char* directory = mkdtemp(pattern);
     if (!directory || chdir(directory) != 0) return 2;
     const std::string source = QUILLON_SOURCE_DIR;
-    for (const char* name : {"Resources", "vGameOver.txt", "ql-font.ttf"})
+    for (const char* name : {"Resources", "Resource", "vGameOver.txt", "ql-font.ttf"})
         if (symlink((source + "/" + name).c_str(), name) != 0) return 2;
     const int result = RUN_ALL_TESTS();
     std::string cleanup = std::string("rm -rf '") + directory + "'";

@@ -23,7 +23,7 @@ bool enter(const std::string& root) {
     if (!directory) return false;
     made = directory;
     std::atexit(removeMade);
-    for (const char* name : {"Resources", "vGameOver.txt", "ql-font.ttf"})
+    for (const char* name : {"Resources", "Resource", "vGameOver.txt", "ql-font.ttf"})
         if (symlink((root + "/" + name).c_str(), (made + "/" + name).c_str()) != 0) return false;
     return chdir(directory) == 0;
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 /// A private temporary working directory for a headless run: it holds links
-/// to the game's data in root (Resources, vGameOver.txt, ql-font.ttf), so the
+/// to the game's data in root (Resources, Resource, vGameOver.txt, ql-font.ttf), so the
 /// game's relative paths work, and receives the log. Removed at exit.
 namespace workdirectory {
 
