@@ -76,8 +76,11 @@ int coverage(const std::string& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
         if (entry.path().extension() != ".replay") continue;
         ReplayFile replay;
-        if (!replay.read(entry.path().string()))
+        // A replay that cannot be read proves nothing for the level it names.
+        if (!replay.read(entry.path().string())) {
             std::cout << entry.path().string() << ": not a well-formed replay\n";
+            continue;
+        }
         named.insert(replay.level);
     }
     int missing = 0;
