@@ -60,7 +60,8 @@ ql::CellGrid* openWindow() {
     ql::CellGrid* recorder = display.getRecorder();
     display.setRecorder(nullptr);
     std::string every;
-    for (int i = 0; i < display.getColumns() * display.getRows(); ++i) every += static_cast<char>(' ' + i % 95);
+    for (int i = 0; i < display.getColumns() * display.getRows(); ++i)
+        every += static_cast<char>(' ' + i % 95);
     for (int color = 0; color < 8; ++color) {
         display.drawFrame(ql::Vector(0, 0), ql::Frame(display.getColumns(), display.getRows(), every), false,
                           color, 0);
@@ -268,8 +269,8 @@ int main(int argc, char** argv) {
                 if (c == ' ') c = '_';
             const std::string group = windowed ? "WindowLevelFrame/" : "LevelFrame/";
             // Long enough for the whole replay, which takes a few hundred frames.
-            benchmark::RegisterBenchmark((group + std::to_string(level + 1) + "_" + name).c_str(),
-                                         levelFrame, level, windowed)
+            benchmark::RegisterBenchmark((group + std::to_string(level + 1) + "_" + name).c_str(), levelFrame,
+                                         level, windowed)
                 ->UseManualTime()
                 ->MinTime(windowed ? 3.0 : 0.5)
                 ->Unit(benchmark::kMicrosecond);

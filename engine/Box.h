@@ -15,7 +15,9 @@ struct Box {
 
     Box() = default;
     Box(const Vector& corner, float horizontal, float vertical)
-        : corner(corner), horizontal(horizontal), vertical(vertical) {}
+        : corner(corner),
+          horizontal(horizontal),
+          vertical(vertical) {}
 };
 
 /// The box moved to a position: corner = box corner + position, same extents.

@@ -13,8 +13,8 @@ namespace {
 constexpr sf::Uint32 WINDOW_STYLE = sf::Style::Titlebar | sf::Style::Close;
 
 const sf::Color* sfmlColor(int color) {
-    static const sf::Color table[] = {sf::Color::Black, sf::Color::Red,     sf::Color::Green,
-                                      sf::Color::Yellow, sf::Color::Blue,   sf::Color::Magenta,
+    static const sf::Color table[] = {sf::Color::Black,  sf::Color::Red,  sf::Color::Green,
+                                      sf::Color::Yellow, sf::Color::Blue, sf::Color::Magenta,
                                       sf::Color::Cyan,   sf::Color::White};
     if (color < BLACK || color > WHITE) return nullptr;
     return &table[color];
@@ -36,8 +36,8 @@ DisplayManager::~DisplayManager() = default;
 int DisplayManager::startUp() {
     if (window) return 0;
     window = std::make_unique<sf::RenderWindow>(
-        sf::VideoMode(static_cast<unsigned>(windowWidth), static_cast<unsigned>(windowHeight), 32),
-        "Quillon", WINDOW_STYLE, sf::ContextSettings());
+        sf::VideoMode(static_cast<unsigned>(windowWidth), static_cast<unsigned>(windowHeight), 32), "Quillon",
+        WINDOW_STYLE, sf::ContextSettings());
     window->setVerticalSyncEnabled(true);
     window->setMouseCursorVisible(false);
     if (!font.loadFromFile(FONT_FILE_NAME)) return -1;

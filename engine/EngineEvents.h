@@ -26,7 +26,9 @@ public:
 class EventCollision : public Event {
 public:
     EventCollision(const Vector& where, Object* mover, Object* other)
-        : collisionPosition(where), mover(mover), other(other) {
+        : collisionPosition(where),
+          mover(mover),
+          other(other) {
         setType("ql::collision");
     }
     Vector collisionPosition;

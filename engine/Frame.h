@@ -13,8 +13,7 @@ struct Frame {
     std::string cells;
 
     Frame() = default;
-    Frame(int width, int height, std::string cells)
-        : width(width), height(height), cells(std::move(cells)) {}
+    Frame(int width, int height, std::string cells) : width(width), height(height), cells(std::move(cells)) {}
 
     bool isEmpty() const { return cells.empty(); }
 };

@@ -95,8 +95,7 @@ void GameManager::drawPass() {
         for (int i = 0; i < objects.getCount(); ++i) {
             Object* object = objects[i];
             if (object->getAltitude() != layer) continue;
-            if (boxesIntersect(worldBox(object->getBox(), object->getPosition()), view))
-                object->draw();
+            if (boxesIntersect(worldBox(object->getBox(), object->getPosition()), view)) object->draw();
         }
     }
 }

@@ -17,8 +17,8 @@ int WorldManager::startUp() {
     objects.clear();
     deletions.clear();
     const DisplayManager& display = DisplayManager::getInstance();
-    boundary = Box(Vector(0, 0), static_cast<float>(display.getColumns()),
-                   static_cast<float>(display.getRows()));
+    boundary =
+        Box(Vector(0, 0), static_cast<float>(display.getColumns()), static_cast<float>(display.getRows()));
     view = boundary;
     started = true;
     return 0;
@@ -97,8 +97,8 @@ int WorldManager::moveObject(Object* object, const Vector& where) {
 
     object->setPosition(where);
 
-    const bool outside = where.x < 0 || where.x > boundary.horizontal || where.y < 0 ||
-                         where.y > boundary.vertical;
+    const bool outside =
+        where.x < 0 || where.x > boundary.horizontal || where.y < 0 || where.y > boundary.vertical;
     if (outside) {
         const EventOut out;
         object->eventHandler(&out);

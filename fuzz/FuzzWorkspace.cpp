@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <vector>
 #include <unistd.h>
+#include <vector>
 
 namespace fuzzworkspace {
 
@@ -48,8 +48,9 @@ void anchorArguments(int* argc, char*** argv, const std::string& startDirectory)
             const bool option = !arg.empty() && arg[0] == '-';
             if (option && arg.rfind("-artifact_prefix=", 0) == 0) artifactPrefix = true;
             const size_t start = option ? (equals == std::string::npos ? arg.size() : equals + 1) : 0;
-            const bool pathOption = option && (arg.rfind("-dict=", 0) == 0 || arg.rfind("-artifact_prefix=", 0) == 0 ||
-                                               arg.rfind("-exact_artifact_path=", 0) == 0);
+            const bool pathOption =
+                option && (arg.rfind("-dict=", 0) == 0 || arg.rfind("-artifact_prefix=", 0) == 0 ||
+                           arg.rfind("-exact_artifact_path=", 0) == 0);
             if ((!option || pathOption) && start < arg.size() && arg[start] != '/')
                 arg = arg.substr(0, start) + startDirectory + "/" + arg.substr(start);
         }

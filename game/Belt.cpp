@@ -14,8 +14,7 @@ Belt::Belt(float intensity) : intensity(intensity) {
         setSprite(sprite);
         setSpriteSlowdown(0);
     } else {
-        ql::LogManager::getInstance().writeLog("Belt::Belt(): Warning! Sprite '%s' not found",
-                                               spriteName);
+        ql::LogManager::getInstance().writeLog("Belt::Belt(): Warning! Sprite '%s' not found", spriteName);
     }
     setAltitude(3);
     setType("Belt");

@@ -9,8 +9,10 @@
 
 Bullet::Bullet(const ql::Vector& position, int direction) : gun(nullptr) {
     const char* spriteName = nullptr;
-    if (direction == 1) spriteName = "bulletright";
-    else if (direction == -1) spriteName = "bulletleft";
+    if (direction == 1)
+        spriteName = "bulletright";
+    else if (direction == -1)
+        spriteName = "bulletleft";
     if (spriteName) {
         if (ql::Sprite* sprite = ql::ResourceManager::getInstance().getSprite(spriteName)) {
             setSprite(sprite);
@@ -21,8 +23,10 @@ Bullet::Bullet(const ql::Vector& position, int direction) : gun(nullptr) {
         }
     }
     setType("Bullet");
-    if (direction == 1) setVelocity(ql::Vector(BULLET_SPEED, 0.0f));
-    else if (direction == -1) setVelocity(ql::Vector(-BULLET_SPEED, 0.0f));
+    if (direction == 1)
+        setVelocity(ql::Vector(BULLET_SPEED, 0.0f));
+    else if (direction == -1)
+        setVelocity(ql::Vector(-BULLET_SPEED, 0.0f));
     setPosition(position);
     setSolidity(ql::SOFT);
 }

@@ -12,8 +12,7 @@ Button::Button() : releaseDelay(0), pressed(false), stepsSinceContact(0) {
         setSprite(sprite);
         setSpriteSlowdown(0);
     } else {
-        ql::LogManager::getInstance().writeLog("Button::Button(): Warning! Sprite '%s' not found",
-                                               "button");
+        ql::LogManager::getInstance().writeLog("Button::Button(): Warning! Sprite '%s' not found", "button");
     }
     setSpriteCentered(false);
     setAltitude(1);

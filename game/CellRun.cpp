@@ -5,8 +5,7 @@
 
 #include <algorithm>
 
-void drawCellRun(const ql::Vector& start, int length, RunDirection direction, char character,
-                 int color) {
+void drawCellRun(const ql::Vector& start, int length, RunDirection direction, char character, int color) {
     const bool across = direction == RunDirection::ACROSS;
     const ql::Box& view = ql::WorldManager::getInstance().getView();
     const double viewStart = across ? view.corner.x : view.corner.y;
@@ -21,7 +20,8 @@ void drawCellRun(const ql::Vector& start, int length, RunDirection direction, ch
     ql::DisplayManager& display = ql::DisplayManager::getInstance();
     for (int i = first; i < last; ++i) {
         const float offset = static_cast<float>(i);
-        const ql::Vector cell = across ? ql::Vector(start.x + offset, start.y) : ql::Vector(start.x, start.y + offset);
+        const ql::Vector cell =
+            across ? ql::Vector(start.x + offset, start.y) : ql::Vector(start.x, start.y + offset);
         display.drawCell(cell, character, color);
     }
 }

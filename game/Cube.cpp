@@ -17,8 +17,7 @@ Cube::Cube() : horizontalSpeed(0.0f), verticalSpeed(0.0f), adjustDepth(0) {
         setSprite(sprite);
         setSpriteSlowdown(0);
     } else {
-        ql::LogManager::getInstance().writeLog("Cube::Cube(): Warning! Sprite '%s' not found",
-                                               CUBE_SPRITE);
+        ql::LogManager::getInstance().writeLog("Cube::Cube(): Warning! Sprite '%s' not found", CUBE_SPRITE);
     }
     setAltitude(3);
     setSpriteCentered(false);

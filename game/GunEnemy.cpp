@@ -8,19 +8,24 @@
 #include "WorldManager.h"
 
 GunEnemy::GunEnemy(int direction)
-    : fireDirection(direction), fireCounter(0), recentBullets{}, nextBulletSlot(0) {
+    : fireDirection(direction),
+      fireCounter(0),
+      recentBullets{},
+      nextBulletSlot(0) {
     setSpriteCentered(false);
     setSolidity(ql::SOFT);
     const char* spriteName = nullptr;
-    if (direction == 1) spriteName = "gunenemyright";
-    else if (direction == -1) spriteName = "gunenemyleft";
+    if (direction == 1)
+        spriteName = "gunenemyright";
+    else if (direction == -1)
+        spriteName = "gunenemyleft";
     if (spriteName) {
         if (ql::Sprite* sprite = ql::ResourceManager::getInstance().getSprite(spriteName)) {
             setSprite(sprite);
             setSpriteSlowdown(0);
         } else {
-            ql::LogManager::getInstance().writeLog(
-                "GunEnemy::GunEnemy(): Warning! Sprite '%s' not found", spriteName);
+            ql::LogManager::getInstance().writeLog("GunEnemy::GunEnemy(): Warning! Sprite '%s' not found",
+                                                   spriteName);
         }
     }
     setAltitude(3);
@@ -37,8 +42,7 @@ GunEnemy::~GunEnemy() {
         world.removeObject(bullet);
         // Released in the deletion pass under way (or the next one); a bullet
         // already queued there after leaving the world stays queued once.
-        if (!world.pendingDeletions().contains(bullet) && world.queueDelete(bullet) != 0)
-            delete bullet;
+        if (!world.pendingDeletions().contains(bullet) && world.queueDelete(bullet) != 0) delete bullet;
         bullet = nullptr;
     }
 }

@@ -32,8 +32,7 @@ void LevelParser::readButton(std::istream& stream) {
     for (int i = 0; i < count; ++i) {
         // Past the end of the file every read is an empty line that logs the
         // same message and, once the list is full, is dropped: stop there.
-        if (!stream.good() && static_cast<int>(button->triggers.size()) >= Button::MAX_TRIGGERS)
-            break;
+        if (!stream.good() && static_cast<int>(button->triggers.size()) >= Button::MAX_TRIGGERS) break;
         button->addTrigger(readVectorTag(stream, "ptrig"));
     }
     endRecord(stream, button, "eob");

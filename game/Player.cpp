@@ -20,8 +20,7 @@ constexpr int KEY_SPACE = 57;
 constexpr const char* PLAYER_SPRITE = "player";
 } // namespace
 
-Player::Player()
-    : walking(0), airborne(false), horizontalSpeed(0.0f), verticalSpeed(0.0f), adjustDepth(0) {
+Player::Player() : walking(0), airborne(false), horizontalSpeed(0.0f), verticalSpeed(0.0f), adjustDepth(0) {
     setSpriteCentered(false);
     if (ql::Sprite* sprite = ql::ResourceManager::getInstance().getSprite(PLAYER_SPRITE)) {
         setSprite(sprite);
@@ -105,11 +104,11 @@ int walkSlowdown(float speed) {
 int Player::handleStep() {
     if (walking == 0) {
         if (horizontalSpeed > 0.0f) {
-            horizontalSpeed = horizontalSpeed < WALK_ACCELERATION ? 0.0f
-                                                                  : horizontalSpeed - WALK_ACCELERATION;
+            horizontalSpeed =
+                horizontalSpeed < WALK_ACCELERATION ? 0.0f : horizontalSpeed - WALK_ACCELERATION;
         } else {
-            horizontalSpeed = horizontalSpeed > -WALK_ACCELERATION ? 0.0f
-                                                                   : horizontalSpeed + WALK_ACCELERATION;
+            horizontalSpeed =
+                horizontalSpeed > -WALK_ACCELERATION ? 0.0f : horizontalSpeed + WALK_ACCELERATION;
         }
     }
     if (horizontalSpeed != 0.0f) tryMove(0.0f, horizontalSpeed);

@@ -9,9 +9,12 @@
 
 Spike::Spike(int direction) {
     const char* spriteName = nullptr;
-    if (direction == 0) spriteName = "spike";
-    else if (direction == 1) spriteName = "spikeleft";
-    else if (direction == 2) spriteName = "spikeright";
+    if (direction == 0)
+        spriteName = "spike";
+    else if (direction == 1)
+        spriteName = "spikeleft";
+    else if (direction == 2)
+        spriteName = "spikeright";
     if (spriteName) {
         if (ql::Sprite* sprite = ql::ResourceManager::getInstance().getSprite(spriteName)) {
             setSprite(sprite);

@@ -17,8 +17,7 @@ constexpr const char* JUMP_SOUND_FILE = "Resources/sounds/350898__wend-larro__ju
 // Looks a picture up, warning when it is missing (the Splash then draws nothing).
 Sprite* findPicture(const char* name) {
     Sprite* sprite = ResourceManager::getInstance().getSprite(name);
-    if (!sprite)
-        LogManager::getInstance().writeLog("Splash::Splash(): Warning! Sprite '%s' not found", name);
+    if (!sprite) LogManager::getInstance().writeLog("Splash::Splash(): Warning! Sprite '%s' not found", name);
     return sprite;
 }
 

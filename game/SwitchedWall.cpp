@@ -4,7 +4,11 @@
 #include "GameEvents.h"
 
 SwitchedWall::SwitchedWall(int length, const std::string& type, RunDirection direction)
-    : length(length), invisible(false), retrigger(false), toggleCount(0), direction(direction) {
+    : length(length),
+      invisible(false),
+      retrigger(false),
+      toggleCount(0),
+      direction(direction) {
     setAltitude(3);
     setType(type);
     setSolidity(ql::SOLID);

@@ -21,8 +21,8 @@ TwoWayEnemy::TwoWayEnemy() : verticalSpeed(0.0f), patrolDirection(1), defeated(f
         setSprite(sprite);
         setSpriteSlowdown(5);
     } else {
-        ql::LogManager::getInstance().writeLog(
-            "twowayenemy::twowayenemy(): Warning! Sprite '%s' not found", ENEMY_SPRITE);
+        ql::LogManager::getInstance().writeLog("twowayenemy::twowayenemy(): Warning! Sprite '%s' not found",
+                                               ENEMY_SPRITE);
     }
     const float rows = static_cast<float>(ql::DisplayManager::getInstance().getRows());
     setPosition(ql::Vector(7.0f, rows * 0.5f));

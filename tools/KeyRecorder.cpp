@@ -7,8 +7,10 @@ bool KeyRecorder::pollEvent(sf::Event& event) {
     if (event.type != sf::Event::KeyPressed && event.type != sf::Event::KeyReleased) return true;
     if (event.key.code < 0 || event.key.code > 100) return true;
     const size_t key = static_cast<size_t>(event.key.code);
-    if (event.type == sf::Event::KeyPressed) seen[key] = held[key] = true;
-    else if (event.type == sf::Event::KeyReleased) held[key] = false;
+    if (event.type == sf::Event::KeyPressed)
+        seen[key] = held[key] = true;
+    else if (event.type == sf::Event::KeyReleased)
+        held[key] = false;
     return true;
 }
 

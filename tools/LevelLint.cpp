@@ -68,7 +68,9 @@ std::vector<LintProblem> LevelLint::check(const std::string& file, const std::st
     checkHeader(bytes);
     const LevelParser& parser = LevelParser::getInstance();
     if (parser.levelObjects.getCount() != static_cast<int>(records.size())) {
-        report(1, "quillon-lint read " + std::to_string(records.size()) + " records where the loader made " + std::to_string(parser.levelObjects.getCount()) + " objects: the checks below may be off");
+        report(1, "quillon-lint read " + std::to_string(records.size()) + " records where the loader made " +
+                      std::to_string(parser.levelObjects.getCount()) +
+                      " objects: the checks below may be off");
     }
     for (size_t i = 0; i < records.size() && static_cast<int>(i) < parser.levelObjects.getCount(); ++i)
         records[i].object = parser.levelObjects[static_cast<int>(i)];
@@ -85,7 +87,9 @@ void LevelLint::checkHeader(const std::string& bytes) {
     if (LevelPreview::picture(session, path, rows) != 0) return;
     const int line = LevelPreview::headerDifference(bytes, rows);
     if (line > 0)
-        report(line, "the header is not the level's preview (stale header): run quillon-preview --write-header \"" + path + "\"");
+        report(line,
+               "the header is not the level's preview (stale header): run quillon-preview --write-header \"" +
+                   path + "\"");
 }
 
 void LevelLint::checkGeometry() {
@@ -110,28 +114,37 @@ void LevelLint::checkGeometry() {
         if (isWords) checkWords(*thing.record);
         // The LevelParser is a solid 1 x 1 box at (0, 0): keep that cell clear.
         if (box.x1 < 1 && box.x2 >= 0 && box.y1 < 1 && box.y2 >= 0)
-            report(thing.line, thing.name + " at " + cells(thing.object->getPosition()) + " is in the cell (0,0), where the level sequence is an invisible solid box");
-        if (!isWords && thing.object != &parser.player && (box.x1 < world.x1 || box.y1 < world.y1 || box.x2 > world.x2 || box.y2 > world.y2))
-            report(thing.line, thing.name + " at " + cells(thing.object->getPosition()) + " reaches outside the world (0..80 x 0..24)");
+            report(thing.line,
+                   thing.name + " at " + cells(thing.object->getPosition()) +
+                       " is in the cell (0,0), where the level sequence is an invisible solid box");
+        if (!isWords && thing.object != &parser.player &&
+            (box.x1 < world.x1 || box.y1 < world.y1 || box.x2 > world.x2 || box.y2 > world.y2))
+            report(thing.line, thing.name + " at " + cells(thing.object->getPosition()) +
+                                   " reaches outside the world (0..80 x 0..24)");
     }
 
     // Springs and belts the other way round: speeds a mover cannot survive.
     const float playerHeight = parser.player.getBox().vertical;
     for (const LevelRecord& record : records)
         if (record.keyword == "spring" && -record.intensity > playerHeight + 0.5f)
-            report(record.line, "the spring of intensity " + speed(record.intensity) + " throws the player faster than its height + 0.5 cells a step: it passes through thin floors");
+            report(record.line, "the spring of intensity " + speed(record.intensity) +
+                                    " throws the player faster than its height + 0.5 cells a step: it passes "
+                                    "through thin floors");
 
     checkMover("the player's spawn", spawnLine, &parser.player, true);
     for (const LevelRecord& record : records) {
         if (!record.object) continue;
-        if (record.keyword == "cube" || record.keyword == "twoway") checkMover(describe(record), record.line, record.object, false);
+        if (record.keyword == "cube" || record.keyword == "twoway")
+            checkMover(describe(record), record.line, record.object, false);
     }
 
     // The exit: inside something solid, or touched by the player at once.
     const Extent exitBox = extentOf(&parser.exit);
     for (const LevelRecord& record : records)
-        if (record.object && record.object->getSolidity() == ql::SOLID && overlaps(exitBox, extentOf(record.object)))
-            report(finLine, "the exit at " + cells(parser.exit.getPosition()) + " is inside " + describe(record));
+        if (record.object && record.object->getSolidity() == ql::SOLID &&
+            overlaps(exitBox, extentOf(record.object)))
+            report(finLine,
+                   "the exit at " + cells(parser.exit.getPosition()) + " is inside " + describe(record));
     if (touches(exitBox, extentOf(&parser.player)))
         report(spawnLine, "the player's spawn touches the exit: the level ends at once");
 }
@@ -142,7 +155,8 @@ void LevelLint::checkMover(const std::string& name, int line, ql::Object* mover,
     if (touches(box, parserCell) && !(box.x1 < 1 && box.y1 < 1))
         report(line, name + " touches the invisible solid box of the level sequence at (0,0)");
     if (player && (box.y1 < 0 || box.y2 >= ROWS || box.x1 < 0 || box.x2 >= COLUMNS))
-        report(line, name + " leaves the player no room: the player must start inside 0..80 x 0..24 with room at the right and bottom edges");
+        report(line, name + " leaves the player no room: the player must start inside 0..80 x 0..24 with "
+                            "room at the right and bottom edges");
     for (const LevelRecord& record : records) {
         if (!record.object || record.object == mover || record.object->getSolidity() != ql::SOLID) continue;
         const Extent other = extentOf(record.object);
@@ -150,9 +164,13 @@ void LevelLint::checkMover(const std::string& name, int line, ql::Object* mover,
         if (overlaps(box, other))
             report(line, name + " at " + cells(mover->getPosition()) + " is inside " + describe(record));
         else if (box.y2 == other.y1)
-            report(line, name + " at " + cells(mover->getPosition()) + " stands with its bottom edge exactly on the top edge of " + describe(record) + ": touching counts as colliding, so it is stuck; place it one row higher and let it fall");
+            report(line, name + " at " + cells(mover->getPosition()) +
+                             " stands with its bottom edge exactly on the top edge of " + describe(record) +
+                             ": touching counts as colliding, so it is stuck; place it one row higher and "
+                             "let it fall");
         else
-            report(line, name + " at " + cells(mover->getPosition()) + " touches " + describe(record) + " at its start: touching counts as colliding, so it is stuck against it");
+            report(line, name + " at " + cells(mover->getPosition()) + " touches " + describe(record) +
+                             " at its start: touching counts as colliding, so it is stuck against it");
     }
     checkFall(name, line, mover, player);
 }
@@ -165,17 +183,23 @@ void LevelLint::checkFall(const std::string& name, int line, ql::Object* mover, 
     float y = start.y1;
     float verticalSpeed = 0;
     for (int step = 0; step < MAX_FALL_STEPS; ++step) {
-        if (player) verticalSpeed += PLAYER_GRAVITY;
-        else verticalSpeed = static_cast<float>(static_cast<double>(verticalSpeed) + CUBE_GRAVITY);
+        if (player)
+            verticalSpeed += PLAYER_GRAVITY;
+        else
+            verticalSpeed = static_cast<float>(static_cast<double>(verticalSpeed) + CUBE_GRAVITY);
         const float target = y + verticalSpeed;
         if (target + height >= ROWS) return; // the bottom of the screen stops it
         const Extent moved{start.x1, target, start.x2, target + height};
         for (const LevelRecord& record : records) {
-            if (!record.object || record.object == mover || record.object->getSolidity() != ql::SOLID) continue;
+            if (!record.object || record.object == mover || record.object->getSolidity() != ql::SOLID)
+                continue;
             const Extent other = extentOf(record.object);
             if (touches(moved, other)) return; // lands
             if (other.x1 <= start.x2 && start.x1 <= other.x2 && other.y1 > y + height && other.y2 < target) {
-                report(line, name + " falls through " + describe(record) + " at " + speed(verticalSpeed) + " cells a step, more than its height + 0.5: a thin floor cannot stop so fast a fall");
+                report(
+                    line,
+                    name + " falls through " + describe(record) + " at " + speed(verticalSpeed) +
+                        " cells a step, more than its height + 0.5: a thin floor cannot stop so fast a fall");
                 return;
             }
         }
@@ -186,7 +210,8 @@ void LevelLint::checkFall(const std::string& name, int line, ql::Object* mover, 
 void LevelLint::checkTriggers() {
     std::vector<const LevelRecord*> switched;
     for (const LevelRecord& record : records)
-        if (record.object && (record.keyword == "moving" || record.keyword == "movingp" || record.keyword == "spike"))
+        if (record.object &&
+            (record.keyword == "moving" || record.keyword == "movingp" || record.keyword == "spike"))
             switched.push_back(&record);
     std::vector<bool> named(switched.size(), false);
     for (const LevelRecord& record : records) {
@@ -198,12 +223,17 @@ void LevelLint::checkTriggers() {
                     named[i] = true;
                 }
             if (!works)
-                report(record.triggerLines[t], "the trigger " + cells(record.triggers[t]) + " of the button of line " + std::to_string(record.line) + " works nothing: no moving wall, platform or spike stands exactly there");
+                report(record.triggerLines[t],
+                       "the trigger " + cells(record.triggers[t]) + " of the button of line " +
+                           std::to_string(record.line) +
+                           " works nothing: no moving wall, platform or spike stands exactly there");
         }
     }
     for (size_t i = 0; i < switched.size(); ++i)
         if (!named[i] && switched[i]->keyword != "spike")
-            report(switched[i]->line, describe(*switched[i]) + " at " + cells(switched[i]->object->getPosition()) + " is named by no button trigger: nothing ever switches it");
+            report(switched[i]->line, describe(*switched[i]) + " at " +
+                                          cells(switched[i]->object->getPosition()) +
+                                          " is named by no button trigger: nothing ever switches it");
 }
 
 void LevelLint::checkWords(const LevelRecord& record) {
@@ -212,9 +242,13 @@ void LevelLint::checkWords(const LevelRecord& record) {
     // Drawn centred: it starts half its length (rounded down) left of x.
     const float first = position.x - static_cast<float>(length / 2);
     if (length > static_cast<int>(COLUMNS))
-        report(record.line, "the words \"" + record.words + "\" are " + std::to_string(length) + " characters long, more than the screen's 80");
+        report(record.line, "the words \"" + record.words + "\" are " + std::to_string(length) +
+                                " characters long, more than the screen's 80");
     else if (first < -0.5f || first + static_cast<float>(length) > COLUMNS + 0.5f)
-        report(record.line, "the words \"" + record.words + "\" centred on x " + speed(position.x) + " run off the screen (columns " + speed(first) + " to " + speed(first + static_cast<float>(length) - 1) + ")");
+        report(record.line, "the words \"" + record.words + "\" centred on x " + speed(position.x) +
+                                " run off the screen (columns " + speed(first) + " to " +
+                                speed(first + static_cast<float>(length) - 1) + ")");
     if (position.y < -0.5f || position.y >= ROWS - 0.5f)
-        report(record.line, "the words \"" + record.words + "\" are on row " + speed(position.y) + ", outside the screen's rows 0..23");
+        report(record.line, "the words \"" + record.words + "\" are on row " + speed(position.y) +
+                                ", outside the screen's rows 0..23");
 }

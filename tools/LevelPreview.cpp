@@ -81,7 +81,8 @@ int LevelPreview::headerDifference(const std::string& bytes, const std::vector<s
     for (int line = 0; line < HEADER_LINES; ++line) {
         size_t next = start;
         const std::string text = start < bytes.size() ? lineAt(bytes, start, next) : std::string();
-        const std::string wanted = line < static_cast<int>(rows.size()) ? PictureText::trimmed(rows[line]) : "";
+        const std::string wanted =
+            line < static_cast<int>(rows.size()) ? PictureText::trimmed(rows[line]) : "";
         // A file that ends inside its header differs at its end.
         if (text != wanted || start >= bytes.size()) return line + 1;
         start = next;

@@ -21,9 +21,12 @@ bool LevelRecordReader::read(const std::string& bytes) {
         size_t bodyStart;
         int headerLines;
         if (LevelPreview::findBody(bytes, bodyStart, headerLines))
-            report(headerLines + 1, "loader: \"No end level token.\": the header has " + std::to_string(headerLines) + " lines, not 24 (quillon-preview --write-header sets it right)");
+            report(headerLines + 1, "loader: \"No end level token.\": the header has " +
+                                        std::to_string(headerLines) +
+                                        " lines, not 24 (quillon-preview --write-header sets it right)");
         else
-            report(25, "loader: \"No end level token.\": line 25 must be \"eol\", after 24 header lines; the level stays empty");
+            report(25, "loader: \"No end level token.\": line 25 must be \"eol\", after 24 header lines; the "
+                       "level stays empty");
         return false;
     }
     vectorTag(lines, "spawn", &spawnLine);
@@ -38,7 +41,8 @@ ql::Vector LevelRecordReader::vectorTag(LoaderLines& lines, const char* tag, int
     if (lineNumber) *lineNumber = number;
     std::string value;
     if (!ql::tagValue(line, tag, value)) {
-        report(number, std::string("loader: \"Error parsing sprite file...not right tag.\": expected \"") + tag + " x,y\", got \"" + line + "\"");
+        report(number, std::string("loader: \"Error parsing sprite file...not right tag.\": expected \"") +
+                           tag + " x,y\", got \"" + line + "\"");
         return ql::Vector(0, 0);
     }
     // The loader's own reader, so the position is exactly the loader's.
@@ -51,7 +55,8 @@ int LevelRecordReader::intTag(LoaderLines& lines, const char* tag) {
     const std::string line = lines.read(number);
     std::string value;
     if (!ql::tagValue(line, tag, value)) {
-        report(number, std::string("loader: \"NOT RIGHT TAG\": expected \"") + tag + " <number>\", got \"" + line + "\"");
+        report(number, std::string("loader: \"NOT RIGHT TAG\": expected \"") + tag + " <number>\", got \"" +
+                           line + "\"");
         return -1;
     }
     return ql::parseInt(value);
@@ -61,7 +66,8 @@ void LevelRecordReader::stringTag(LoaderLines& lines, const char* tag, std::stri
     int number;
     const std::string line = lines.read(number);
     if (!ql::tagValue(line, tag, value)) {
-        report(number, std::string("loader: \"NOT RIGHT TAG\": expected \"") + tag + " <text>\", got \"" + line + "\"");
+        report(number, std::string("loader: \"NOT RIGHT TAG\": expected \"") + tag + " <text>\", got \"" +
+                           line + "\"");
         value.clear();
     }
 }
@@ -71,7 +77,8 @@ void LevelRecordReader::realTag(LoaderLines& lines, const char* tag, LevelRecord
     const std::string line = lines.read(number);
     std::string value;
     if (!ql::tagValue(line, tag, value)) {
-        report(number, std::string("loader: \"NOT RIGHT TAG\": expected \"") + tag + " <real>\", got \"" + line + "\"");
+        report(number, std::string("loader: \"NOT RIGHT TAG\": expected \"") + tag + " <real>\", got \"" +
+                           line + "\"");
         record.intensity = -1.0f;
         return;
     }
@@ -82,7 +89,8 @@ void LevelRecordReader::endLine(LoaderLines& lines, const char* token) {
     int number;
     const std::string line = lines.read(number);
     if (line != token)
-        report(number, std::string("loader: \"No end button token\": expected \"") + token + "\", got \"" + line + "\"");
+        report(number, std::string("loader: \"No end button token\": expected \"") + token + "\", got \"" +
+                           line + "\"");
 }
 
 void LevelRecordReader::readRecords(LoaderLines& lines) {
@@ -106,7 +114,8 @@ void LevelRecordReader::readRecords(LoaderLines& lines) {
         } else if (keyword == "spike") {
             const int direction = intTag(lines, "sdir");
             if (direction < 0 || direction > 2)
-                report(number + 1, "spike direction " + std::to_string(direction) + " has no sprite (0 up, 1 left, 2 right): the spike is invisible");
+                report(number + 1, "spike direction " + std::to_string(direction) +
+                                       " has no sprite (0 up, 1 left, 2 right): the spike is invisible");
             vectorTag(lines, "spos");
             endLine(lines, "eos");
         } else if (keyword == "cube") {
@@ -149,9 +158,12 @@ void LevelRecordReader::readRecords(LoaderLines& lines) {
             endLine(lines, "eotw");
         } else {
             if (keyword.empty() && lines.pastEnd() && lines.endsWithLineFeed())
-                report(lines.lineCount(), "loader: \"Couldnt determine line.\": the file ends with a line feed after its last record; end it right after the last end token");
+                report(lines.lineCount(),
+                       "loader: \"Couldnt determine line.\": the file ends with a line feed after its last "
+                       "record; end it right after the last end token");
             else
-                report(number, "loader: \"Couldnt determine line.\": \"" + keyword + "\" is not a record keyword");
+                report(number,
+                       "loader: \"Couldnt determine line.\": \"" + keyword + "\" is not a record keyword");
             continue;
         }
         records.push_back(record);

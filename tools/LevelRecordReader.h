@@ -31,7 +31,8 @@ struct LevelRecord {
 class LevelRecordReader {
 public:
     LevelRecordReader(const std::string& path, std::vector<LintProblem>& problems)
-        : path(path), problems(problems) {}
+        : path(path),
+          problems(problems) {}
 
     /// Reads the whole file. False, with the problem reported, when the
     /// header does not end with "eol" on line 25: the loader stops there.

@@ -28,9 +28,12 @@ std::string PictureText::colored(const ql::CellGrid& grid) {
             if (color != current) {
                 // Black cells are shown dark grey so they stay visible on a
                 // black terminal; undrawn cells get the terminal's default.
-                if (color < ql::BLACK || color > ql::WHITE) text += "\033[0m";
-                else if (color == ql::BLACK) text += "\033[90m";
-                else text += "\033[" + std::to_string(30 + color) + "m";
+                if (color < ql::BLACK || color > ql::WHITE)
+                    text += "\033[0m";
+                else if (color == ql::BLACK)
+                    text += "\033[90m";
+                else
+                    text += "\033[" + std::to_string(30 + color) + "m";
                 current = color;
             }
             text += grid.charAt(column, row);

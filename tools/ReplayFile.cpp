@@ -22,8 +22,7 @@ int keyIndex(const std::string& name) {
 // A whole decimal number of at most 9 digits, nothing else.
 bool parseCount(const std::string& text, int& value) {
     if (text.empty() || text.size() > 9) return false;
-    if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
-        return false;
+    if (!std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
     value = std::stoi(text);
     return true;
 }
@@ -87,7 +86,9 @@ bool ReplayFile::parse(const std::string& text) {
         } else {
             Run run{0, {}, number};
             if (!parseCount(first, run.frames) || run.frames < 1) {
-                errors.push_back(lineError(number, "expected \"<frames> <keys>\", \"level\", \"hash\" or \"limit\": \"" + line + "\""));
+                errors.push_back(
+                    lineError(number, "expected \"<frames> <keys>\", \"level\", \"hash\" or \"limit\": \"" +
+                                          line + "\""));
                 continue;
             }
             std::vector<bool> held(KEY_COUNT, false);
@@ -100,14 +101,17 @@ bool ReplayFile::parse(const std::string& text) {
                 }
                 const int index = keyIndex(name);
                 if (index < 0) {
-                    errors.push_back(lineError(number, "unknown key \"" + name + "\" (keys: A D F L Space Enter Escape, or - for none)"));
+                    errors.push_back(
+                        lineError(number, "unknown key \"" + name +
+                                              "\" (keys: A D F L Space Enter Escape, or - for none)"));
                     continue;
                 }
                 if (held[index]) errors.push_back(lineError(number, "key " + name + " named twice"));
                 held[index] = true;
                 any = true;
             }
-            if (none == any) errors.push_back(lineError(number, "a run needs its keys or \"-\" for none (not both)"));
+            if (none == any)
+                errors.push_back(lineError(number, "a run needs its keys or \"-\" for none (not both)"));
             for (int i = 0; i < KEY_COUNT; ++i)
                 if (held[i]) run.keys.push_back(KEYS[i]);
             runs.push_back(run);
@@ -129,7 +133,8 @@ std::string ReplayFile::toText() const {
         text += std::to_string(run.frames);
         if (run.keys.empty()) text += " -";
         for (int key : KEYS)
-            if (std::find(run.keys.begin(), run.keys.end(), key) != run.keys.end()) text += std::string(" ") + keyName(key);
+            if (std::find(run.keys.begin(), run.keys.end(), key) != run.keys.end())
+                text += std::string(" ") + keyName(key);
         text += "\n";
     }
     return text;

@@ -7,8 +7,7 @@
 #include <algorithm>
 #include <cstdio>
 
-ReplayRunner::ReplayRunner(Session& session, const ReplayFile& replay)
-    : session(session), replay(replay) {}
+ReplayRunner::ReplayRunner(Session& session, const ReplayFile& replay) : session(session), replay(replay) {}
 
 void ReplayRunner::setPictures(const std::vector<int>& frames, std::ostream* out) {
     pictureFrames = frames;
@@ -59,8 +58,10 @@ bool ReplayRunner::goalReached() const {
 }
 
 ReplayRunner::Outcome ReplayRunner::run() {
-    if (replay.isGame()) session.startGame();
-    else session.startLevel(replay.level);
+    if (replay.isGame())
+        session.startGame();
+    else
+        session.startLevel(replay.level);
 
     Outcome outcome;
     std::vector<int> held;

@@ -57,14 +57,18 @@ int WindowPlayer::play(const std::string& level, const std::string& recordPath) 
         session.frame();
         if (lingering < 0) record.appendFrames(1, keyboard.takeFrameKeys());
         pacing.endFrame();
-        if (lingering > 0) --lingering;
-        else if (lingering < 0 && session.outcome().firstExitFrame > 0) lingering = LINGER_FRAMES;
+        if (lingering > 0)
+            --lingering;
+        else if (lingering < 0 && session.outcome().firstExitFrame > 0)
+            lingering = LINGER_FRAMES;
     }
     ql::InputManager::getInstance().setSource(nullptr);
 
     const OutcomeListener& seen = session.outcome();
-    if (seen.firstExitFrame > 0) std::cout << "exit reached at frame " << seen.firstExitFrame << "\n";
-    else std::cout << "quit at frame " << session.framesRun() << " without reaching the exit\n";
+    if (seen.firstExitFrame > 0)
+        std::cout << "exit reached at frame " << seen.firstExitFrame << "\n";
+    else
+        std::cout << "quit at frame " << session.framesRun() << " without reaching the exit\n";
     std::cout << "deaths: " << seen.reloadCount << "\n";
 
     if (!recordPath.empty()) {

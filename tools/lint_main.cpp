@@ -29,7 +29,8 @@ int main(int argc, char** argv) {
     bool game = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--game") game = true;
+        if (arg == "--game")
+            game = true;
         else if (arg == "--help" || arg == "-h") {
             std::cout << USAGE;
             return 0;
@@ -47,7 +48,8 @@ int main(int argc, char** argv) {
             files.push_back(level);
         }
         if (present == 0) {
-            std::cout << "quillon-lint: none of the 24 level files exists yet under Resources/levels/: nothing to check\n";
+            std::cout << "quillon-lint: none of the 24 level files exists yet under Resources/levels/: "
+                         "nothing to check\n";
             return SKIPPED;
         }
         for (const StartupResources::Entry& sprite : StartupResources::SPRITES) files.push_back(sprite.path);
@@ -74,6 +76,7 @@ int main(int argc, char** argv) {
         for (const LintProblem& problem : problems) std::cout << problem.toString() << "\n";
         count += static_cast<int>(problems.size());
     }
-    if (count > 0) std::cerr << "quillon-lint: " << count << " problem(s) in " << files.size() << " file(s)\n";
+    if (count > 0)
+        std::cerr << "quillon-lint: " << count << " problem(s) in " << files.size() << " file(s)\n";
     return count > 0 ? 1 : 0;
 }

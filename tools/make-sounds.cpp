@@ -51,7 +51,7 @@ double softSquare(double phase, int harmonics) {
 
 // Raised-cosine fade in over attackSeconds and fade out over releaseSeconds,
 // so every sound starts and ends at zero without a click.
-void applyFades(Samples &s, double attackSeconds, double releaseSeconds) {
+void applyFades(Samples& s, double attackSeconds, double releaseSeconds) {
     int n = static_cast<int>(s.size());
     int a = sampleCount(attackSeconds);
     int r = sampleCount(releaseSeconds);
@@ -68,7 +68,7 @@ void applyFades(Samples &s, double attackSeconds, double releaseSeconds) {
     }
 }
 
-void normalise(Samples &s) {
+void normalise(Samples& s) {
     double peak = 0.0;
     for (double v : s) {
         peak = std::fmax(peak, std::fabs(v));
@@ -77,42 +77,42 @@ void normalise(Samples &s) {
         return;
     }
     double gain = std::pow(10.0, PEAK_DBFS / 20.0) / peak;
-    for (double &v : s) {
+    for (double& v : s) {
         v *= gain;
     }
 }
 
-void putLE(std::vector<unsigned char> &out, uint32_t value, int bytes) {
+void putLE(std::vector<unsigned char>& out, uint32_t value, int bytes) {
     for (int i = 0; i < bytes; ++i) {
         out.push_back(static_cast<unsigned char>((value >> (8 * i)) & 0xff));
     }
 }
 
 // Writes a canonical 44-byte-header PCM WAV file. Returns 0, or -1 on failure.
-int writeWav(const std::string &path, const Samples &s) {
+int writeWav(const std::string& path, const Samples& s) {
     uint32_t dataBytes = static_cast<uint32_t>(s.size() * 2);
     std::vector<unsigned char> out;
     out.reserve(44 + dataBytes);
-    const char *riff = "RIFF";
+    const char* riff = "RIFF";
     out.insert(out.end(), riff, riff + 4);
     putLE(out, 36 + dataBytes, 4);
-    const char *wavefmt = "WAVEfmt ";
+    const char* wavefmt = "WAVEfmt ";
     out.insert(out.end(), wavefmt, wavefmt + 8);
-    putLE(out, 16, 4);              // fmt chunk size
-    putLE(out, 1, 2);               // PCM
-    putLE(out, 1, 2);               // mono
+    putLE(out, 16, 4); // fmt chunk size
+    putLE(out, 1, 2);  // PCM
+    putLE(out, 1, 2);  // mono
     putLE(out, SAMPLE_RATE, 4);
     putLE(out, SAMPLE_RATE * 2, 4); // bytes per second
     putLE(out, 2, 2);               // block align
     putLE(out, 16, 2);              // bits per sample
-    const char *data = "data";
+    const char* data = "data";
     out.insert(out.end(), data, data + 4);
     putLE(out, dataBytes, 4);
     for (double v : s) {
         long q = std::lround(std::fmax(-1.0, std::fmin(1.0, v)) * 32767.0);
         putLE(out, static_cast<uint32_t>(static_cast<int16_t>(q)) & 0xffff, 2);
     }
-    FILE *f = std::fopen(path.c_str(), "wb");
+    FILE* f = std::fopen(path.c_str(), "wb");
     if (f == nullptr) {
         std::fprintf(stderr, "make-sounds: cannot write %s\n", path.c_str());
         return -1;
@@ -219,13 +219,13 @@ Samples blip() {
 }
 
 struct SoundFile {
-    const char *name;
+    const char* name;
     Samples (*make)();
 };
 
 } // namespace
 
-int main(int argc, char **argv) {
+int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: make-sounds <output directory>\n");
         return 1;
@@ -240,7 +240,7 @@ int main(int argc, char **argv) {
     };
     std::string dir = argv[1];
     int status = 0;
-    for (const SoundFile &file : files) {
+    for (const SoundFile& file : files) {
         Samples s = file.make();
         normalise(s);
         if (writeWav(dir + "/" + file.name, s) != 0) {

@@ -26,8 +26,10 @@ int main(int argc, char** argv) {
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--color") color = true;
-        else if (arg == "--write-header") writeHeader = true;
+        if (arg == "--color")
+            color = true;
+        else if (arg == "--write-header")
+            writeHeader = true;
         else if (arg == "--help" || arg == "-h") {
             std::cout << USAGE;
             return 0;
@@ -48,12 +50,15 @@ int main(int argc, char** argv) {
     for (const std::string& path : files) {
         std::vector<std::string> rows;
         if (LevelPreview::picture(session, path, rows) != 0) {
-            std::cerr << path << ": not a level file (cannot read it, or no \"eol\" line within its first 25 lines)\n";
+            std::cerr
+                << path
+                << ": not a level file (cannot read it, or no \"eol\" line within its first 25 lines)\n";
             status = 1;
             continue;
         }
         if (!writeHeader) {
-            std::cout << (color ? PictureText::colored(session.picture()) : PictureText::plain(session.picture()));
+            std::cout << (color ? PictureText::colored(session.picture())
+                                : PictureText::plain(session.picture()));
             continue;
         }
         std::string bytes;

@@ -9,12 +9,12 @@
 #include "StartupResources.h"
 
 #include <cstdlib>
-#include <filesystem>
-#include <set>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -105,9 +105,12 @@ int main(int argc, char** argv) {
     std::string replayPath, levelPath, recordPath;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--trace") traceOn = true;
-        else if (arg == "--watch") watchOn = true;
-        else if (arg == "--rehash") rehash = true;
+        if (arg == "--trace")
+            traceOn = true;
+        else if (arg == "--watch")
+            watchOn = true;
+        else if (arg == "--rehash")
+            rehash = true;
         else if (arg == "--levels") {
             for (const char* level : StartupResources::LEVELS) std::cout << level << "\n";
             return 0;
@@ -117,8 +120,10 @@ int main(int argc, char** argv) {
         } else if (arg == "--picture" || arg == "--level" || arg == "--record") {
             if (i + 1 >= argc) return usage(arg + " needs a value");
             const std::string value = argv[++i];
-            if (arg == "--level") levelPath = value;
-            else if (arg == "--record") recordPath = value;
+            if (arg == "--level")
+                levelPath = value;
+            else if (arg == "--record")
+                recordPath = value;
             else {
                 char* end = nullptr;
                 const long frame = std::strtol(value.c_str(), &end, 10);
@@ -139,7 +144,8 @@ int main(int argc, char** argv) {
     }
 
     if (!levelPath.empty()) {
-        if (!watchOn || !replayPath.empty()) return usage("--level plays from the keyboard: use it with --watch and no replay file");
+        if (!watchOn || !replayPath.empty())
+            return usage("--level plays from the keyboard: use it with --watch and no replay file");
         return WindowPlayer::play(levelPath, recordPath);
     }
     if (!recordPath.empty()) return usage("--record needs --level <level file> --watch");
@@ -183,7 +189,8 @@ int main(int argc, char** argv) {
     }
 
     if (outcome.goalReached)
-        std::cout << (replay.isGame() ? "game over at frame " : "exit reached at frame ") << outcome.goalFrame << "\n";
+        std::cout << (replay.isGame() ? "game over at frame " : "exit reached at frame ") << outcome.goalFrame
+                  << "\n";
     else
         std::cout << "time out after " << outcome.framesRun << " frames\n";
     std::cout << "deaths: " << outcome.deaths << "\n";

@@ -1,6 +1,6 @@
+#include "DisplayManager.h"
 #include "CellGrid.h"
 #include "Color.h"
-#include "DisplayManager.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -57,8 +57,8 @@ TEST_F(DisplayTest, CentredFramesCoverTheRightCells) {
         EXPECT_EQ(display.drawFrame(Vector(10, 10), frame, true, ql::GREEN, 0), 0);
         for (int row = 0; row < ql::CellGrid::ROWS; ++row)
             for (int column = 0; column < ql::CellGrid::COLUMNS; ++column) {
-                const bool inside = column >= c.firstColumn && column <= c.lastColumn &&
-                                    row >= c.firstRow && row <= c.lastRow;
+                const bool inside = column >= c.firstColumn && column <= c.lastColumn && row >= c.firstRow &&
+                                    row <= c.lastRow;
                 EXPECT_EQ(grid.charAt(column, row), inside ? '#' : ' ')
                     << c.width << "x" << c.height << " at " << column << "," << row;
             }

@@ -1,8 +1,8 @@
+#include "GameManager.h"
 #include "CellGrid.h"
 #include "DisplayManager.h"
 #include "FrameClock.h"
 #include "FramePacer.h"
-#include "GameManager.h"
 #include "RecordingObject.h"
 #include "TestSupport.h"
 #include "WorldManager.h"
@@ -178,9 +178,8 @@ TEST_F(FrameLoopTest, AnObjectQueuedInTheStepIsDeletedBeforeTheDrawPass) {
 TEST_F(FrameLoopTest, LayersAreDrawnInOrderAndOutOfRangeAltitudesNever) {
     std::vector<std::string> drawn;
     std::vector<std::unique_ptr<RecordingObject>> objects;
-    const std::pair<const char*, int> layers[] = {{"four", 4}, {"two-a", 2}, {"seven", 7},
-                                                  {"zero", 0}, {"three", 3}, {"minus", -1},
-                                                  {"two-b", 2}, {"one", 1}};
+    const std::pair<const char*, int> layers[] = {{"four", 4},  {"two-a", 2},  {"seven", 7}, {"zero", 0},
+                                                  {"three", 3}, {"minus", -1}, {"two-b", 2}, {"one", 1}};
     for (const auto& [name, altitude] : layers) {
         objects.push_back(make(name));
         objects.back()->setAltitude(altitude);

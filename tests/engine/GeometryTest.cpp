@@ -26,7 +26,9 @@ Box unitAt(float x, float y) {
     return Box(Vector(x, y), 1, 1);
 }
 
-void PrintTo(const IntersectCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const IntersectCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BoxesIntersect : public ::testing::TestWithParam<IntersectCase> {};
 
@@ -47,8 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
         IntersectCase{"cell at the world's far corner", unitAt(80, 23), Box(Vector(0, 0), 80, 24), true},
         IntersectCase{"just beyond the world", unitAt(80.5f, 23), Box(Vector(0, 0), 80, 24), false},
         IntersectCase{"box inside a wider one", Box(Vector(0, 0), 3, 1), unitAt(1, 0), true},
-        IntersectCase{"zero extents on the same point", Box(Vector(2, 2), 0, 0), Box(Vector(2, 2), 0, 0), true},
-        IntersectCase{"half-high wall below a touching box", Box(Vector(0, 22), 80, 0.5f), unitAt(5, 21), true},
+        IntersectCase{"zero extents on the same point", Box(Vector(2, 2), 0, 0), Box(Vector(2, 2), 0, 0),
+                      true},
+        IntersectCase{"half-high wall below a touching box", Box(Vector(0, 22), 80, 0.5f), unitAt(5, 21),
+                      true},
         IntersectCase{"NaN corner", unitAt(NaN, 0), unitAt(0, 0), false},
         IntersectCase{"NaN extent", Box(Vector(0, 0), NaN, 1), unitAt(0.5f, 0), false}),
     [](const ::testing::TestParamInfo<IntersectCase>& info) {

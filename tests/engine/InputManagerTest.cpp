@@ -1,5 +1,5 @@
-#include "EngineEvents.h"
 #include "InputManager.h"
+#include "EngineEvents.h"
 #include "RecordingObject.h"
 #include "TestSupport.h"
 

@@ -38,7 +38,8 @@ TEST(LogManager, WritesOneStampedLinePerMessage) {
     ASSERT_EQ(text.back(), '\n');
     const size_t firstEnd = text.find('\n');
     EXPECT_TRUE(isStamped(text.substr(0, firstEnd), "I STARTED")) << text;
-    EXPECT_TRUE(isStamped(text.substr(firstEnd + 1, text.size() - firstEnd - 2), "sprite 'cube' has 3 frames"))
+    EXPECT_TRUE(
+        isStamped(text.substr(firstEnd + 1, text.size() - firstEnd - 2), "sprite 'cube' has 3 frames"))
         << text;
 }
 

@@ -1,6 +1,6 @@
+#include "Object.h"
 #include "CellGrid.h"
 #include "DisplayManager.h"
-#include "Object.h"
 #include "ResourceManager.h"
 #include "Sprite.h"
 #include "TestSupport.h"

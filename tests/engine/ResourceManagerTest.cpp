@@ -58,7 +58,8 @@ TEST_F(SoundTest, TheTableHoldsOneHundredAndTwentyEightSounds) {
 
 TEST_F(SoundTest, TheSpriteTableHoldsOneThousandSpritesAndRefusesTheNextSilently) {
     testsupport::writeFile("dot.txt", "frames 1\nwidth 1\nheight 1\ncolor red\na\nend\n");
-    for (int i = 0; i < ql::MAX_SPRITES; ++i) ASSERT_EQ(resources.loadSprite("dot.txt", "d" + std::to_string(i)), 0);
+    for (int i = 0; i < ql::MAX_SPRITES; ++i)
+        ASSERT_EQ(resources.loadSprite("dot.txt", "d" + std::to_string(i)), 0);
     EXPECT_EQ(resources.loadSprite("dot.txt", "one-too-many"), -1);
     EXPECT_EQ(resources.getSpriteCount(), ql::MAX_SPRITES);
     EXPECT_EQ(resources.getSprite("one-too-many"), nullptr);

@@ -1,7 +1,7 @@
+#include "WorldManager.h"
 #include "EngineEvents.h"
 #include "RecordingObject.h"
 #include "TestSupport.h"
-#include "WorldManager.h"
 
 #include <gtest/gtest.h>
 
@@ -53,9 +53,8 @@ struct SolidityCase {
 
 TEST_F(WorldTest, EverySolidityPairForAMove) {
     const SolidityCase cases[] = {
-        {ql::SOLID, ql::SOLID, -1, true}, {ql::SOLID, ql::SOFT, 0, true},
-        {ql::SOFT, ql::SOLID, 0, true},   {ql::SOFT, ql::SOFT, 0, true},
-        {ql::SOLID, ql::GHOST, 0, false}, {ql::GHOST, ql::SOLID, 0, false},
+        {ql::SOLID, ql::SOLID, -1, true}, {ql::SOLID, ql::SOFT, 0, true},   {ql::SOFT, ql::SOLID, 0, true},
+        {ql::SOFT, ql::SOFT, 0, true},    {ql::SOLID, ql::GHOST, 0, false}, {ql::GHOST, ql::SOLID, 0, false},
         {ql::GHOST, ql::GHOST, 0, false},
     };
     for (const SolidityCase& c : cases) {
@@ -139,7 +138,7 @@ TEST_F(WorldTest, OutOfWorldEventsGoToTheMoverOnlyAndOnlyPastTheEdges) {
     const struct {
         Vector where;
         bool out;
-    } cases[] = {{Vector(-0.5f, 5), true}, {Vector(0, 5), false},  {Vector(80, 5), false},
+    } cases[] = {{Vector(-0.5f, 5), true}, {Vector(0, 5), false},   {Vector(80, 5), false},
                  {Vector(80.5f, 5), true}, {Vector(10, 24), false}, {Vector(10, 24.5f), true},
                  {Vector(10, -0.1f), true}};
     for (const auto& c : cases) {

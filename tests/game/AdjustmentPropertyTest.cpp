@@ -76,7 +76,8 @@ struct Arrangement {
         return count;
     }
 
-    template <typename T, typename... Args> T* add(const ql::Vector& position, Args... args) {
+    template <typename T, typename... Args>
+    T* add(const ql::Vector& position, Args... args) {
         auto object = std::make_unique<T>(args...);
         object->setPosition(position);
         T* raw = object.get();
@@ -93,8 +94,10 @@ ql::Vector near(Random& random, const ql::Vector& centre, float reach) {
 void addSwitched(Arrangement& scene, Random& random, const ql::Vector& around) {
     const ql::Vector at = near(random, around, 3.0f);
     const int length = 1 + static_cast<int>(random.below(10));
-    if (random.chance(50)) scene.add<MovingWall>(at, length)->setInvisible(true);
-    else scene.add<MovingPlatform>(at, length)->setInvisible(true);
+    if (random.chance(50))
+        scene.add<MovingWall>(at, length)->setInvisible(true);
+    else
+        scene.add<MovingPlatform>(at, length)->setInvisible(true);
     scene.switches.push_back(at);
 }
 
@@ -161,9 +164,13 @@ void build(Arrangement& scene, Random& random, Kind kind) {
     }
 }
 
-constexpr int HELD_CHOICES[][2] = {{-1, -1}, {actors::KEY_A, -1}, {actors::KEY_D, -1},
-                                   {actors::KEY_SPACE, -1}, {actors::KEY_D, actors::KEY_SPACE},
-                                   {actors::KEY_A, actors::KEY_SPACE}, {actors::KEY_F, -1},
+constexpr int HELD_CHOICES[][2] = {{-1, -1},
+                                   {actors::KEY_A, -1},
+                                   {actors::KEY_D, -1},
+                                   {actors::KEY_SPACE, -1},
+                                   {actors::KEY_D, actors::KEY_SPACE},
+                                   {actors::KEY_A, actors::KEY_SPACE},
+                                   {actors::KEY_F, -1},
                                    {actors::KEY_D, actors::KEY_F}};
 
 struct Measure {

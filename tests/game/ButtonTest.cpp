@@ -59,9 +59,8 @@ std::string level(const std::string& body) {
 }
 
 std::string buttonRecord(const char* position, int releaseDelay, std::vector<const char*> triggers) {
-    std::string text = std::string("button\nbpos ") + position + "\nbtime " +
-                       std::to_string(releaseDelay) + "\nbtrigs " +
-                       std::to_string(triggers.size()) + "\n";
+    std::string text = std::string("button\nbpos ") + position + "\nbtime " + std::to_string(releaseDelay) +
+                       "\nbtrigs " + std::to_string(triggers.size()) + "\n";
     for (const char* trigger : triggers) text += std::string("ptrig ") + trigger + "\n";
     return text + "eob\n";
 }
@@ -69,8 +68,8 @@ std::string buttonRecord(const char* position, int releaseDelay, std::vector<con
 std::string movingRecord(const char* keyword, int length, int invisible, int retrigger,
                          const char* position) {
     return std::string(keyword) + "\nmlength " + std::to_string(length) + "\nminvis " +
-           std::to_string(invisible) + "\nmtriggers " + std::to_string(retrigger) + "\nmpos " +
-           position + "\neom\n";
+           std::to_string(invisible) + "\nmtriggers " + std::to_string(retrigger) + "\nmpos " + position +
+           "\neom\n";
 }
 
 class ButtonTest : public ::testing::Test {
@@ -104,11 +103,11 @@ TEST_F(ButtonTest, VisibilityAndRetriggerTable) {
         std::vector<bool> states;
     };
     const Row rows[] = {
-        {0, 1, {false, true, false, true, false}}, // a door
-        {1, 1, {true, false, true, false, true}},  // a bridge
-        {0, 0, {false, true, true, true, true}},   // opens for good
+        {0, 1, {false, true, false, true, false}},  // a door
+        {1, 1, {true, false, true, false, true}},   // a bridge
+        {0, 0, {false, true, true, true, true}},    // opens for good
         {1, 0, {true, false, false, false, false}}, // appears for good
-        {0, 2, {false, true, true, true, true}},   // anything but 1 is one-shot
+        {0, 2, {false, true, true, true, true}},    // anything but 1 is one-shot
         {1, -1, {true, false, false, false, false}},
     };
     for (const Row& row : rows) {

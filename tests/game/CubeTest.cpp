@@ -180,8 +180,7 @@ TEST_P(CubePlacement, ExactlyOnAFloorNeverMovesOneRowHigherSlides) {
     EXPECT_EQ(cube.horizontalSpeed, 0.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, CubePlacement,
-                         ::testing::Values(PlacedCase{18, true}, PlacedCase{17, false}),
+INSTANTIATE_TEST_SUITE_P(Rows, CubePlacement, ::testing::Values(PlacedCase{18, true}, PlacedCase{17, false}),
                          [](const auto& info) { return info.param.stuck ? "OnTheFloor" : "OneRowHigher"; });
 
 TEST_F(CubeOnFloor, ABulletFlyingThroughStopsTheSlideAndFliesOn) {

@@ -27,7 +27,8 @@ protected:
     void SetUp() override { script = &testsupport::startHeadless(); }
 
     static void loadFixtureSprite(const std::string& file, const std::string& name) {
-        ASSERT_EQ(ql::ResourceManager::getInstance().loadSprite(testsupport::testData("sprites/" + file), name), 0);
+        ASSERT_EQ(
+            ql::ResourceManager::getInstance().loadSprite(testsupport::testData("sprites/" + file), name), 0);
     }
 
     static bool logHas(const std::string& message) {
@@ -54,7 +55,7 @@ TEST_F(ExitSplashTest, TitleIsCentredOnTheGrid) {
         const char* file;
         ql::Vector expected;
     } cases[] = {
-        {"splash30x9.txt", {25, 8}}, // 40 - 15, 12 - 4
+        {"splash30x9.txt", {25, 8}},  // 40 - 15, 12 - 4
         {"splash31x3.txt", {25, 11}}, // 31 / 2 truncates to 15
     };
     for (const auto& c : cases) {

@@ -17,8 +17,8 @@
 namespace {
 
 using levelfile::header;
-using levelfile::LevelFileTest;
 using levelfile::level;
+using levelfile::LevelFileTest;
 using levelfile::Messages;
 
 struct VectorCase {
@@ -29,12 +29,10 @@ struct VectorCase {
 
 TEST_F(LevelFileTest, SpawnLinesGiveThePlayersPosition) {
     const VectorCase cases[] = {
-        {"spawn 5,20", {5, 20}, false},   {"spawn:5,20", {5, 20}, false},
-        {"spawn=5,20", {5, 20}, false},   {"spawn 5", {5, 0}, false},
-        {"spawn -3,4", {-3, 4}, false},   {"spawn 3.7,2", {3, 2}, false},
-        {"spawn 5, 20", {5, 20}, false},  {"spawnpoint 5,20", {0, 20}, false},
-        {"spawn", {0, 0}, true},          {"pos 5,20", {0, 0}, true},
-        {"spawn 5,20\r", {5, 20}, false}, {"Spawn 5,20", {0, 0}, true},
+        {"spawn 5,20", {5, 20}, false},  {"spawn:5,20", {5, 20}, false},      {"spawn=5,20", {5, 20}, false},
+        {"spawn 5", {5, 0}, false},      {"spawn -3,4", {-3, 4}, false},      {"spawn 3.7,2", {3, 2}, false},
+        {"spawn 5, 20", {5, 20}, false}, {"spawnpoint 5,20", {0, 20}, false}, {"spawn", {0, 0}, true},
+        {"pos 5,20", {0, 0}, true},      {"spawn 5,20\r", {5, 20}, false},    {"Spawn 5,20", {0, 0}, true},
     };
     for (const VectorCase& c : cases) {
         SCOPED_TRACE(c.line);
@@ -55,9 +53,9 @@ TEST_F(LevelFileTest, RealTagTakesTheLongestDecimalPrefix) {
     };
     const RealCase cases[] = {
         {"sinten -1.5", -1.5f, false}, {"sinten  .25", 0.25f, false}, {"sinten 2e1x", 20.0f, false},
-        {"sinten 1e", 1.0f, false},    {"sinten 3.", 3.0f, false},     {"sinten abc", 0.0f, false},
-        {"sinten 0x10", 0.0f, false},  {"sinten inf", 0.0f, false},    {"sinten -", 0.0f, false},
-        {"sinten:0.1", 0.1f, false},   {"sinten", -1.0f, true},        {"sintex 2", -1.0f, true},
+        {"sinten 1e", 1.0f, false},    {"sinten 3.", 3.0f, false},    {"sinten abc", 0.0f, false},
+        {"sinten 0x10", 0.0f, false},  {"sinten inf", 0.0f, false},   {"sinten -", 0.0f, false},
+        {"sinten:0.1", 0.1f, false},   {"sinten", -1.0f, true},       {"sintex 2", -1.0f, true},
     };
     for (const RealCase& c : cases) {
         SCOPED_TRACE(c.line);
@@ -99,10 +97,8 @@ TEST_F(LevelFileTest, BrokenHeadersLeaveTheLevelEmpty) {
         const char* name;
         std::string text;
     } cases[] = {
-        {"23 header lines", header(23) + "eol\n" + records},
-        {"no eol", header() + records},
-        {"eol with a blank", header() + "eol \n" + records},
-        {"empty file", ""},
+        {"23 header lines", header(23) + "eol\n" + records},          {"no eol", header() + records},
+        {"eol with a blank", header() + "eol \n" + records},          {"empty file", ""},
         {"CRLF header, wrong token", header() + "EOL\r\n" + records},
     };
     for (const auto& c : cases) {
@@ -118,8 +114,7 @@ TEST_F(LevelFileTest, BrokenHeadersLeaveTheLevelEmpty) {
     const size_t before = testsupport::logMessages().size();
     parser->loadLevel("no such level file.txt");
     const Messages all = testsupport::logMessages();
-    EXPECT_EQ(Messages(all.begin() + static_cast<long>(before), all.end()),
-              Messages{"No end level token."});
+    EXPECT_EQ(Messages(all.begin() + static_cast<long>(before), all.end()), Messages{"No end level token."});
 }
 
 TEST_F(LevelFileTest, EveryKeywordCreatesItsClass) {
@@ -139,10 +134,9 @@ TEST_F(LevelFileTest, EveryKeywordCreatesItsClass) {
     for (const std::string& message : log) EXPECT_EQ(message.find("not right tag"), std::string::npos);
     EXPECT_EQ(std::count(log.begin(), log.end(), "No end button token"), 0);
     EXPECT_EQ(std::count(log.begin(), log.end(), "Couldnt determine line."), 0);
-    EXPECT_EQ(levelTypes(),
-              (std::vector<std::string>{"Button", "Spike", "Cube", "HorizontalWall", "VerticalWall",
-                                        "MovingWall", "MovingPlatform", "Spring", "Belt", "GunEnemy",
-                                        "Object", "TwoWayEnemy"}));
+    EXPECT_EQ(levelTypes(), (std::vector<std::string>{
+                                "Button", "Spike", "Cube", "HorizontalWall", "VerticalWall", "MovingWall",
+                                "MovingPlatform", "Spring", "Belt", "GunEnemy", "Object", "TwoWayEnemy"}));
     // Positions come from the records, in file order.
     for (int i = 0; i < parser->levelObjects.getCount(); ++i) {
         const float cell = static_cast<float>(i + 1);
@@ -165,12 +159,11 @@ TEST_F(LevelFileTest, UnknownLinesAreLoggedOneByOne) {
 TEST_F(LevelFileTest, MissingEndLineSwallowsTheNextKeyword) {
     // The wall's end line is the cube's keyword: the wall stays, the cube's
     // body is read as keyword lines.
-    const Messages log =
-        load(level("horizontal\nhlength 5\nhpos 0,1\ncube\ncpos 1,1\neoc\n"
-                   "words\nWwords hint\nwpos 40,2\neow\n"
-                   "vertical\nvlength 3\nvpos 2,2\neov"));
-    EXPECT_EQ(log, (Messages{"No end button token", "Couldnt determine line.",
-                             "Couldnt determine line.", "No end button token"}));
+    const Messages log = load(level("horizontal\nhlength 5\nhpos 0,1\ncube\ncpos 1,1\neoc\n"
+                                    "words\nWwords hint\nwpos 40,2\neow\n"
+                                    "vertical\nvlength 3\nvpos 2,2\neov"));
+    EXPECT_EQ(log, (Messages{"No end button token", "Couldnt determine line.", "Couldnt determine line.",
+                             "No end button token"}));
     EXPECT_EQ(levelTypes(), (std::vector<std::string>{"HorizontalWall", "Object", "VerticalWall"}));
 }
 
@@ -181,16 +174,18 @@ TEST_F(LevelFileTest, FileEndingInsideARecord) {
         Messages expected;
     };
     const EndCase cases[] = {
-        {"after bpos", "button\nbpos 3,4\n",
-         {"NOT RIGHT TAG", "NOT RIGHT TAG", "No end button token"}},
-        {"inside the triggers", "button\nbpos 3,4\nbtime 9\nbtrigs 3\nptrig 1,1\n",
-         {"Error parsing sprite file...not right tag.",
-          "Error parsing sprite file...not right tag.", "No end button token"}},
-        {"moving wall without a line feed", "moving\nmlength 4",
+        {"after bpos", "button\nbpos 3,4\n", {"NOT RIGHT TAG", "NOT RIGHT TAG", "No end button token"}},
+        {"inside the triggers",
+         "button\nbpos 3,4\nbtime 9\nbtrigs 3\nptrig 1,1\n",
+         {"Error parsing sprite file...not right tag.", "Error parsing sprite file...not right tag.",
+          "No end button token"}},
+        {"moving wall without a line feed",
+         "moving\nmlength 4",
          {"NOT RIGHT TAG", "NOT RIGHT TAG", "Error parsing sprite file...not right tag.",
           "No end button token"}},
-        {"spring", "spring\n", {"NOT RIGHT TAG", "Error parsing sprite file...not right tag.",
-                                "No end button token"}},
+        {"spring",
+         "spring\n",
+         {"NOT RIGHT TAG", "Error parsing sprite file...not right tag.", "No end button token"}},
     };
     for (const EndCase& c : cases) {
         SCOPED_TRACE(c.name);

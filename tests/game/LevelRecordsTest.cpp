@@ -15,8 +15,8 @@
 
 namespace {
 
-using levelfile::LevelFileTest;
 using levelfile::level;
+using levelfile::LevelFileTest;
 using levelfile::Messages;
 
 TEST_F(LevelFileTest, ButtonTriggerCounts) {
@@ -33,8 +33,7 @@ TEST_F(LevelFileTest, ButtonTriggerCounts) {
     }
 
     parser->levelObjects.clear();
-    EXPECT_EQ(load(level("button\nbpos 3,4\nbtime 9\nbtrigs 2\nptrig 50,18\nptrig 7,-2\neob")),
-              Messages{});
+    EXPECT_EQ(load(level("button\nbpos 3,4\nbtime 9\nbtrigs 2\nptrig 50,18\nptrig 7,-2\neob")), Messages{});
     auto* button = dynamic_cast<Button*>(parser->levelObjects[0]);
     ASSERT_NE(button, nullptr);
     EXPECT_EQ(button->triggers, (std::vector<ql::Vector>{{50, 18}, {7, -2}}));
@@ -43,8 +42,7 @@ TEST_F(LevelFileTest, ButtonTriggerCounts) {
 TEST_F(LevelFileTest, HugeTriggerCountEndsQuicklyWithBoundedMemory) {
     const auto start = std::chrono::steady_clock::now();
     const Messages log = load(level("button\nbpos 3,4\nbtime 9\nbtrigs 2000000000\nptrig 1,2\n"));
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     EXPECT_LT(seconds, 20.0);
 
     auto* button = dynamic_cast<Button*>(parser->levelObjects[0]);

@@ -32,7 +32,8 @@ protected:
     void SetUp() override { script = &testsupport::startHeadless(); }
 
     static void loadFixtureSprite(const std::string& file, const std::string& name) {
-        ASSERT_EQ(ql::ResourceManager::getInstance().loadSprite(testsupport::testData("sprites/" + file), name), 0);
+        ASSERT_EQ(
+            ql::ResourceManager::getInstance().loadSprite(testsupport::testData("sprites/" + file), name), 0);
     }
 
     static std::string fixtureLevel(const std::string& name) {

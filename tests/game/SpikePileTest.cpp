@@ -37,7 +37,8 @@ TEST(SpikePile, EveryFrameLoadsTheLevelAtMostOnceAndKeepsOneCopy) {
         const int killsBefore = scene.soundCount("kill");
         scene.run(1);
         EXPECT_LE(loadsLogged() - loadsBefore, 1) << "frame " << frame;
-        EXPECT_EQ(actors::Scene::objectsOfType("Spike").size(), static_cast<size_t>(PILE)) << "frame " << frame;
+        EXPECT_EQ(actors::Scene::objectsOfType("Spike").size(), static_cast<size_t>(PILE))
+            << "frame " << frame;
         if (scene.soundCount("kill") > killsBefore) ++deaths;
     }
     // The player did land on the pile, again and again, each time killed by

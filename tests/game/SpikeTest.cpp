@@ -94,7 +94,7 @@ TEST(SpikeTest, CubesEnemiesAndBulletsTouchSpikesHarmlessly) {
     scene.run(80);
     // The cube rests on the spike like on a floor; the enemy keeps pressing against it.
     EXPECT_NEAR(cube.getPosition().y, 19.0f - 2.0f - 0.01f, 1e-4f);
-    EXPECT_EQ(enemy.getPosition().x, 52.0f); // 53 would touch the spike at 55
+    EXPECT_EQ(enemy.getPosition().x, 52.0f);   // 53 would touch the spike at 55
     EXPECT_GT(bullet->getPosition().x, 56.0f); // flew through spike, cube and enemy
     EXPECT_EQ(scene.events->count("spike"), 0);
     EXPECT_EQ(scene.events->count("reload"), 0);
@@ -124,7 +124,8 @@ TEST(SpikeTest, DirectionChoosesThePicture) {
         float width;
         float height;
     };
-    const Case cases[] = {{0, "spike", 2, 1}, {1, "spikeleft", 1, 2}, {2, "spikeright", 1, 2}, {5, nullptr, 1, 1}};
+    const Case cases[] = {
+        {0, "spike", 2, 1}, {1, "spikeleft", 1, 2}, {2, "spikeright", 1, 2}, {5, nullptr, 1, 1}};
     for (const Case& c : cases) {
         Spike spike(c.direction);
         if (c.sprite) {

@@ -4,8 +4,8 @@
 #include "Cube.h"
 #include "GameEvents.h"
 #include "Player.h"
-#include "Sprite.h"
 #include "Spring.h"
+#include "Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -217,11 +217,12 @@ TEST_P(PlayerWalkingIntoABelt, AnimationSlowdownStaysInRange) {
     scene.run(5);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Intensities, PlayerWalkingIntoABelt,
-    ::testing::Values(BeltSpeedCase{6.5f, -2}, // 4 - 6.575 truncated toward zero
-                      BeltSpeedCase{1e30f, std::numeric_limits<int>::min()},
-                      BeltSpeedCase{std::numeric_limits<float>::infinity(), std::numeric_limits<int>::min()},
-                      BeltSpeedCase{-std::numeric_limits<float>::infinity(), std::numeric_limits<int>::min()}));
+INSTANTIATE_TEST_SUITE_P(Intensities, PlayerWalkingIntoABelt,
+                         ::testing::Values(BeltSpeedCase{6.5f, -2}, // 4 - 6.575 truncated toward zero
+                                           BeltSpeedCase{1e30f, std::numeric_limits<int>::min()},
+                                           BeltSpeedCase{std::numeric_limits<float>::infinity(),
+                                                         std::numeric_limits<int>::min()},
+                                           BeltSpeedCase{-std::numeric_limits<float>::infinity(),
+                                                         std::numeric_limits<int>::min()}));
 
 } // namespace

@@ -29,8 +29,7 @@ protected:
 
 TEST_F(EnemyOnFloor, PatrolsOneCellPastEachLimitAndPausesToTurn) {
     place(10, 5, 15);
-    const float expected[] = {11, 12, 13, 14, 15, 16, 16, 15, 14, 13, 12, 11, 10,
-                              9,  8,  7,  6,  5,  4,  4,  5,  6};
+    const float expected[] = {11, 12, 13, 14, 15, 16, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 4, 5, 6};
     for (float x : expected) {
         scene.run(1);
         EXPECT_EQ(enemy.getPosition().x, x);
@@ -156,12 +155,12 @@ TEST_P(EnemySideTouch, KillsThePlayer) {
     EXPECT_EQ(scene.soundCount("spring"), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sides, EnemySideTouch,
-    ::testing::Values(TouchCase{"EnemyWalksIntoPlayer", 25, 20, 40, -1},
-                      TouchCase{"PlayerWalksIntoEnemy", 35, 50, 10, actors::KEY_D},
-                      TouchCase{"PlayerWalksIntoEnemyFromTheRight", 25, 50, 10, actors::KEY_A}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sides, EnemySideTouch,
+                         ::testing::Values(TouchCase{"EnemyWalksIntoPlayer", 25, 20, 40, -1},
+                                           TouchCase{"PlayerWalksIntoEnemy", 35, 50, 10, actors::KEY_D},
+                                           TouchCase{"PlayerWalksIntoEnemyFromTheRight", 25, 50, 10,
+                                                     actors::KEY_A}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TwoWayEnemyTest, SpikeEventDefeatsAndItAnnouncesNoPosition) {
     Scene scene;

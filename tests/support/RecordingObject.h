@@ -25,7 +25,8 @@ struct SeenEvent {
 class RecordingObject : public ql::Object {
 public:
     RecordingObject(std::string name, std::vector<SeenEvent>* journal)
-        : name(std::move(name)), journal(journal) {}
+        : name(std::move(name)),
+          journal(journal) {}
 
     int eventHandler(const ql::Event* event) override;
     void draw() override;

@@ -10,10 +10,12 @@
 #include <vector>
 
 namespace ql {
-inline void PrintTo(const Vector& v, std::ostream* os) { *os << "(" << v.x << ", " << v.y << ")"; }
+inline void PrintTo(const Vector& v, std::ostream* os) {
+    *os << "(" << v.x << ", " << v.y << ")";
+}
 inline void PrintTo(const Box& b, std::ostream* os) {
-    *os << "[corner (" << b.corner.x << ", " << b.corner.y << "), " << b.horizontal << " x "
-        << b.vertical << "]";
+    *os << "[corner (" << b.corner.x << ", " << b.corner.y << "), " << b.horizontal << " x " << b.vertical
+        << "]";
 }
 } // namespace ql
 

@@ -1,7 +1,7 @@
 #include "LevelLint.h"
 #include "LevelPreview.h"
-#include "Session.h"
 #include "ResourceManager.h"
+#include "Session.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -21,7 +21,8 @@ struct Pitfall {
 
 // Writes the level with its preview as header (unless the case is about the
 // header) and lints it.
-std::vector<LintProblem> lint(Session& session, const std::string& body, bool writeHeader, const std::string& end = "") {
+std::vector<LintProblem> lint(Session& session, const std::string& body, bool writeHeader,
+                              const std::string& end = "") {
     const std::string path = "level.txt";
     std::string bytes = std::string(24, '\n') + body + end;
     testsupport::writeFile(path, bytes);
@@ -53,32 +54,52 @@ TEST_P(LevelLintPitfalls, AreReportedOnTheirLine) {
     const std::vector<LintProblem> problems = lint(session, pitfall.body, pitfall.keepHeader);
     bool found = false;
     for (const LintProblem& problem : problems)
-        found = found || (problem.line == pitfall.line && problem.message.find(pitfall.message) != std::string::npos);
-    EXPECT_TRUE(found) << "wanted line " << pitfall.line << ": " << pitfall.message << "\ngot:\n" << listed(problems);
+        found = found ||
+                (problem.line == pitfall.line && problem.message.find(pitfall.message) != std::string::npos);
+    EXPECT_TRUE(found) << "wanted line " << pitfall.line << ": " << pitfall.message << "\ngot:\n"
+                       << listed(problems);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LevelLintPitfalls,
     testing::Values(
         Pitfall{"StaleHeader", BASE, 19, "stale header", false},
-        Pitfall{"CubeOnTheFloorsTopEdge", BASE + "\ncube\ncpos 10,19\neoc", 32, "bottom edge exactly on the top edge of the horizontal of line 28"},
-        Pitfall{"SpawnOnTheFloorsTopEdge", "eol\nspawn 5,19\nfin 30,18\nhorizontal\nhlength 40\nhpos 0,21\neoh", 26, "stuck"},
-        Pitfall{"SpawnInsideTheFloor", "eol\nspawn 5,20\nfin 30,18\nhorizontal\nhlength 40\nhpos 0,21\neoh", 26, "is inside the horizontal of line 28"},
-        Pitfall{"ExitInsideAWall", BASE + "\nvertical\nvlength 5\nvpos 31,16\neov", 27, "the exit at 30,18 is inside the vertical of line 32"},
-        Pitfall{"CubeTouchingAWall", BASE + "\ncube\ncpos 10,10\neoc\nvertical\nvlength 5\nvpos 13,8\neov", 32, "touches the vertical of line 35"},
+        Pitfall{"CubeOnTheFloorsTopEdge", BASE + "\ncube\ncpos 10,19\neoc", 32,
+                "bottom edge exactly on the top edge of the horizontal of line 28"},
+        Pitfall{"SpawnOnTheFloorsTopEdge",
+                "eol\nspawn 5,19\nfin 30,18\nhorizontal\nhlength 40\nhpos 0,21\neoh", 26, "stuck"},
+        Pitfall{"SpawnInsideTheFloor", "eol\nspawn 5,20\nfin 30,18\nhorizontal\nhlength 40\nhpos 0,21\neoh",
+                26, "is inside the horizontal of line 28"},
+        Pitfall{"ExitInsideAWall", BASE + "\nvertical\nvlength 5\nvpos 31,16\neov", 27,
+                "the exit at 30,18 is inside the vertical of line 32"},
+        Pitfall{"CubeTouchingAWall", BASE + "\ncube\ncpos 10,10\neoc\nvertical\nvlength 5\nvpos 13,8\neov",
+                32, "touches the vertical of line 35"},
         Pitfall{"SomethingInCellZero", BASE + "\nvertical\nvlength 3\nvpos 0,0\neov", 32, "cell (0,0)"},
-        Pitfall{"CubeTouchingCellZero", BASE + "\ncube\ncpos 1,1\neoc", 32, "touches the invisible solid box"},
-        Pitfall{"TriggerWorksNothing", BASE + "\nbutton\nbpos 10,20\nbtime 30\nbtrigs 1\nptrig 50,18\neob", 36, "the trigger 50,18 of the button of line 32 works nothing"},
-        Pitfall{"MovingWallNoButtonNames", BASE + "\nmoving\nmlength 3\nminvis 0\nmtriggers 0\nmpos 35,15\neom", 32, "named by no button trigger"},
-        Pitfall{"PlatformNoButtonNames", BASE + "\nmovingp\nmlength 3\nminvis 1\nmtriggers 0\nmpos 35,15\neom", 32, "named by no button trigger"},
-        Pitfall{"OutsideTheWorld", BASE + "\nhorizontal\nhlength 20\nhpos 70,5\neoh", 32, "outside the world"},
-        Pitfall{"WordsLongerThanTheScreen", BASE + "\nwords\nWwords " + std::string(81, 'x') + "\nwpos 40,2\neog", 32, "81 characters long"},
-        Pitfall{"WordsRunningOffTheScreen", BASE + "\nwords\nWwords Hello world\nwpos 2,3\neog", 32, "run off the screen"},
-        Pitfall{"SpringTooStrong", BASE + "\nspring\nsinten -3.0\nspos 20,20\neosp", 32, "passes through thin floors"},
+        Pitfall{"CubeTouchingCellZero", BASE + "\ncube\ncpos 1,1\neoc", 32,
+                "touches the invisible solid box"},
+        Pitfall{"TriggerWorksNothing", BASE + "\nbutton\nbpos 10,20\nbtime 30\nbtrigs 1\nptrig 50,18\neob",
+                36, "the trigger 50,18 of the button of line 32 works nothing"},
+        Pitfall{"MovingWallNoButtonNames",
+                BASE + "\nmoving\nmlength 3\nminvis 0\nmtriggers 0\nmpos 35,15\neom", 32,
+                "named by no button trigger"},
+        Pitfall{"PlatformNoButtonNames",
+                BASE + "\nmovingp\nmlength 3\nminvis 1\nmtriggers 0\nmpos 35,15\neom", 32,
+                "named by no button trigger"},
+        Pitfall{"OutsideTheWorld", BASE + "\nhorizontal\nhlength 20\nhpos 70,5\neoh", 32,
+                "outside the world"},
+        Pitfall{"WordsLongerThanTheScreen",
+                BASE + "\nwords\nWwords " + std::string(81, 'x') + "\nwpos 40,2\neog", 32,
+                "81 characters long"},
+        Pitfall{"WordsRunningOffTheScreen", BASE + "\nwords\nWwords Hello world\nwpos 2,3\neog", 32,
+                "run off the screen"},
+        Pitfall{"SpringTooStrong", BASE + "\nspring\nsinten -3.0\nspos 20,20\neosp", 32,
+                "passes through thin floors"},
         Pitfall{"UnknownKeyword", BASE + "\ncubes\ncpos 3,3\neoc", 32, "loader: \"Couldnt determine line.\""},
-        Pitfall{"WrongTag", BASE + "\ncube\npos 12,10\neoc", 33, "loader: \"Error parsing sprite file...not right tag.\""},
+        Pitfall{"WrongTag", BASE + "\ncube\npos 12,10\neoc", 33,
+                "loader: \"Error parsing sprite file...not right tag.\""},
         Pitfall{"WrongEndToken", BASE + "\ncube\ncpos 12,10\neob", 34, "loader: \"No end button token\""},
-        Pitfall{"WrongIntTag", BASE + "\nhorizontal\nlength 5\nhpos 5,5\neoh", 33, "loader: \"NOT RIGHT TAG\""},
+        Pitfall{"WrongIntTag", BASE + "\nhorizontal\nlength 5\nhpos 5,5\neoh", 33,
+                "loader: \"NOT RIGHT TAG\""},
         Pitfall{"NoEol", "level\nspawn 5,18\nfin 30,18", 25, "loader: \"No end level token.\""}),
     [](const testing::TestParamInfo<Pitfall>& info) { return std::string(info.param.name); });
 

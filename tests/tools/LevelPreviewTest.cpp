@@ -1,5 +1,5 @@
-#include "Color.h"
 #include "LevelPreview.h"
+#include "Color.h"
 #include "PictureText.h"
 #include "Session.h"
 #include "TestSupport.h"
@@ -9,13 +9,13 @@
 namespace {
 
 // A floor, a spike and a words line; the player and the exit stand on the floor.
-const std::string BODY =
-    "eol\nspawn 2,3\nfin 10,2\nhorizontal\nhlength 14\nhpos 0,5\neoh\n"
-    "spike\nsdir 0\nspos 6,4\neos\nwords\nWwords Hi\nwpos 7,0\neog";
+const std::string BODY = "eol\nspawn 2,3\nfin 10,2\nhorizontal\nhlength 14\nhpos 0,5\neoh\n"
+                         "spike\nsdir 0\nspos 6,4\neos\nwords\nWwords Hi\nwpos 7,0\neog";
 
 std::string firstRows(const std::vector<std::string>& rows, int count, int width) {
     std::string text;
-    for (int i = 0; i < count; ++i) text += rows[static_cast<size_t>(i)].substr(0, static_cast<size_t>(width)) + "|\n";
+    for (int i = 0; i < count; ++i)
+        text += rows[static_cast<size_t>(i)].substr(0, static_cast<size_t>(width)) + "|\n";
     return text;
 }
 
@@ -26,14 +26,13 @@ TEST(LevelPreview, DrawsTheLevelAsItAppears) {
     ASSERT_EQ(LevelPreview::picture(session, "tiny.txt", rows), 0);
     ASSERT_EQ(rows.size(), 24u);
     for (const std::string& row : rows) EXPECT_EQ(row.size(), 80u);
-    EXPECT_EQ(firstRows(rows, 7, 15),
-              "      Hi       |\n"
-              "               |\n"
-              "          /-\\  |\n"
-              "  ()      |o|  |\n"
-              "  /\\  /\\  |_|  |\n"
-              "############## |\n"
-              "               |\n");
+    EXPECT_EQ(firstRows(rows, 7, 15), "      Hi       |\n"
+                                      "               |\n"
+                                      "          /-\\  |\n"
+                                      "  ()      |o|  |\n"
+                                      "  /\\  /\\  |_|  |\n"
+                                      "############## |\n"
+                                      "               |\n");
 }
 
 TEST(LevelPreview, WritesTheHeaderAndKeepsTheRestByteForByte) {
@@ -51,12 +50,13 @@ TEST(LevelPreview, WritesTheHeaderAndKeepsTheRestByteForByte) {
     ASSERT_GE(updated.size(), body.size());
     EXPECT_EQ(updated.substr(updated.size() - body.size()), body);
     // 24 header lines, ended like the "eol" line, without trailing blanks.
-    EXPECT_EQ(updated.substr(0, updated.size() - body.size()),
-              "\r\n\r\n          /-\\\r\n  ()      |o|\r\n  /\\      |_|\r\n" + [] {
-                  std::string rest;
-                  for (int i = 5; i < 24; ++i) rest += "\r\n";
-                  return rest;
-              }());
+    EXPECT_EQ(
+        updated.substr(0, updated.size() - body.size()),
+        "\r\n\r\n          /-\\\r\n  ()      |o|\r\n  /\\      |_|\r\n" + [] {
+            std::string rest;
+            for (int i = 5; i < 24; ++i) rest += "\r\n";
+            return rest;
+        }());
     EXPECT_EQ(LevelPreview::headerDifference(updated, rows), 0);
     EXPECT_EQ(LevelPreview::headerDifference(bytes, rows), 1);
 }
@@ -74,7 +74,8 @@ TEST(PictureText, ColoursEveryDrawnCell) {
     grid.record(ql::Vector(0, 0), '#', ql::BLUE);
     grid.record(ql::Vector(1, 0), 'x', ql::BLACK);
     const std::string text = PictureText::colored(grid);
-    EXPECT_EQ(text.substr(0, text.find('\n')), "\033[34m#\033[90mx\033[0m" + std::string(78, ' ') + "\033[0m");
+    EXPECT_EQ(text.substr(0, text.find('\n')),
+              "\033[34m#\033[90mx\033[0m" + std::string(78, ' ') + "\033[0m");
 }
 
 } // namespace

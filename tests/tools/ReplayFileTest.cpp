@@ -8,8 +8,9 @@ const int A = 0, D = 3, SPACE = 57, ENTER = 58;
 
 TEST(ReplayFile, ReadsHeaderRunsAndComments) {
     ReplayFile replay;
-    ASSERT_TRUE(replay.parse("# Walk right.\r\nlevel Resources/levels/Alpha Level 1.txt\nhash 9f2c4a1b0e3d5f67\n"
-                             "limit 600\n\n30 -\n12 D\n1 D Space\n# jump done\n20 A\n"))
+    ASSERT_TRUE(
+        replay.parse("# Walk right.\r\nlevel Resources/levels/Alpha Level 1.txt\nhash 9f2c4a1b0e3d5f67\n"
+                     "limit 600\n\n30 -\n12 D\n1 D Space\n# jump done\n20 A\n"))
         << replay.errors.front();
     EXPECT_EQ(replay.comments, std::vector<std::string>{"# Walk right."});
     EXPECT_EQ(replay.level, "Resources/levels/Alpha Level 1.txt");

@@ -1,7 +1,7 @@
+#include "ReplayRunner.h"
 #include "LevelHash.h"
 #include "LevelParser.h"
 #include "RecordingObject.h"
-#include "ReplayRunner.h"
 #include "Session.h"
 #include "TestSupport.h"
 
@@ -41,13 +41,15 @@ TEST(ReplayRunner, PressesAtARunsFirstFrameAndReleasesWhenAKeyStopsBeingHeld) {
     for (const testsupport::SeenEvent& event : journal) {
         if (event.type == "ql::step") frame = event.number + 1;
         if (event.type != "ql::keyboard") continue;
-        const char* action = event.action == ql::KEY_PRESS ? "press" : event.action == ql::KEY_RELEASE ? "release" : "held";
+        const char* action = event.action == ql::KEY_PRESS     ? "press"
+                             : event.action == ql::KEY_RELEASE ? "release"
+                                                               : "held";
         seen.push_back(std::to_string(frame + 1) + " " + ReplayFile::keyName(event.number) + " " + action);
     }
     // Input comes before the step: events of frame N are seen after step N-1.
-    const std::vector<std::string> expected = {
-        "1 D press",     "1 D held",  "2 D held",      "3 Space press", "3 D held",
-        "4 Space release", "4 D held", "5 D release", "6 D press", "6 D held"};
+    const std::vector<std::string> expected = {"1 D press", "1 D held",        "2 D held", "3 Space press",
+                                               "3 D held",  "4 Space release", "4 D held", "5 D release",
+                                               "6 D press", "6 D held"};
     EXPECT_EQ(seen, expected);
 }
 

@@ -18,7 +18,9 @@ constexpr int RANDOM_SPREAD = 400;
 } // namespace
 
 SoakRunner::SoakRunner(Session& session, uint64_t seed, const std::string& replayFolder)
-    : session(session), keys(seed), replays(levelReplays(replayFolder)) {}
+    : session(session),
+      keys(seed),
+      replays(levelReplays(replayFolder)) {}
 
 std::vector<ReplayFile> SoakRunner::levelReplays(const std::string& folder) {
     std::vector<ReplayFile> found(StartupResources::LEVEL_COUNT);
@@ -49,9 +51,9 @@ bool SoakRunner::step(const std::vector<int>& now) {
     const int count = ql::WorldManager::getInstance().liveObjects().getCount();
     if (count > report.peakObjects) report.peakObjects = count;
     if (progress && progressEvery > 0 && report.frames % progressEvery == 0)
-        *progress << "frames " << report.frames << "  exits " << session.outcome().exitCount
-                  << "  reloads " << session.outcome().reloadCount << "  objects " << count
-                  << "  rss " << residentKb() << " kB" << std::endl;
+        *progress << "frames " << report.frames << "  exits " << session.outcome().exitCount << "  reloads "
+                  << session.outcome().reloadCount << "  objects " << count << "  rss " << residentKb()
+                  << " kB" << std::endl;
     return true;
 }
 
@@ -97,8 +99,10 @@ SoakRunner::Report SoakRunner::run(long long frames) {
         const int level = episode % StartupResources::LEVEL_COUNT;
         if (episode == StartupResources::LEVEL_COUNT) report.warmKb = residentKb();
         // The first episode starts the game from its title screen.
-        if (episode > 0) startLevel(level);
-        else ++report.episodes, ++report.levelLoads;
+        if (episode > 0)
+            startLevel(level);
+        else
+            ++report.episodes, ++report.levelLoads;
         if (!replays[level].level.empty()) playReplay(replays[level]);
         playRandom(RANDOM_SHORTEST + static_cast<int>(keys.below(RANDOM_SPREAD)));
     }

@@ -46,12 +46,18 @@ int main(int argc, char** argv) {
         }
         const char* value = argv[++i];
         bool good = true;
-        if (arg == "--frames") good = parseNumber(value, frames);
-        else if (arg == "--seed") good = parseNumber(value, seed);
-        else if (arg == "--progress") good = parseNumber(value, progressEvery);
-        else if (arg == "--max-growth-kb") good = parseNumber(value, maxGrowth);
-        else if (arg == "--root") root = std::filesystem::absolute(value).string();
-        else good = false;
+        if (arg == "--frames")
+            good = parseNumber(value, frames);
+        else if (arg == "--seed")
+            good = parseNumber(value, seed);
+        else if (arg == "--progress")
+            good = parseNumber(value, progressEvery);
+        else if (arg == "--max-growth-kb")
+            good = parseNumber(value, maxGrowth);
+        else if (arg == "--root")
+            root = std::filesystem::absolute(value).string();
+        else
+            good = false;
         if (!good) {
             std::cerr << "quillon-soak: bad option " << arg << " " << value << "\n" << USAGE;
             return 2;
@@ -74,8 +80,7 @@ int main(int argc, char** argv) {
         if (progressEvery > 0) soak.setProgress(&std::cout, progressEvery);
         report = soak.run(frames);
     }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     std::cout << "frames: " << report.frames << " in " << seconds << " s\n"
               << "episodes: " << report.episodes << "\n"
@@ -83,15 +88,15 @@ int main(int argc, char** argv) {
               << "reloads (deaths and restarts): " << report.reloads << "\n"
               << "level loads: " << report.levelLoads << "\n"
               << "objects in the world: peak " << report.peakObjects << ", end " << report.endObjects << "\n"
-              << "resident memory: start " << report.startKb << " kB, after the first round "
-              << report.warmKb << " kB, end " << report.endKb << " kB\n";
+              << "resident memory: start " << report.startKb << " kB, after the first round " << report.warmKb
+              << " kB, end " << report.endKb << " kB\n";
     if (report.frames < frames) {
         std::cout << "FAILED: the soak stopped after " << report.frames << " frames\n";
         return 1;
     }
     if (maxGrowth >= 0 && report.endKb - report.warmKb > maxGrowth) {
-        std::cout << "FAILED: resident memory grew by " << report.endKb - report.warmKb
-                  << " kB (more than " << maxGrowth << ")\n";
+        std::cout << "FAILED: resident memory grew by " << report.endKb - report.warmKb << " kB (more than "
+                  << maxGrowth << ")\n";
         return 1;
     }
     return 0;
