@@ -2,6 +2,7 @@
 
 #include "CellGrid.h"
 #include "Color.h"
+#include "WindowSystemProbe.h"
 
 #include <algorithm>
 
@@ -35,6 +36,8 @@ DisplayManager::~DisplayManager() = default;
 
 int DisplayManager::startUp() {
     if (window) return 0;
+    // Without a window system there is no window; the rest of start-up carries on.
+    if (!windowSystemAvailable()) return -1;
     window = std::make_unique<sf::RenderWindow>(
         sf::VideoMode(static_cast<unsigned>(windowWidth), static_cast<unsigned>(windowHeight), 32), "Quillon",
         WINDOW_STYLE, sf::ContextSettings());

@@ -3,7 +3,7 @@
 # it is missing. Uses sudo when not root.
 set -euo pipefail
 
-packages=(build-essential cmake pkg-config libsfml-dev libgtest-dev googletest
+packages=(build-essential cmake pkg-config libsfml-dev libx11-dev libgtest-dev googletest
           xvfb xauth xdotool x11-utils imagemagick sox valgrind
           clang libclang-rt-14-dev libbenchmark-dev)
 

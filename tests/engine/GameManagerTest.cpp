@@ -3,12 +3,14 @@
 #include "DisplayManager.h"
 #include "FrameClock.h"
 #include "FramePacer.h"
+#include "InputManager.h"
 #include "RecordingObject.h"
 #include "TestSupport.h"
 #include "WorldManager.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <deque>
 #include <memory>
 
@@ -218,6 +220,18 @@ TEST_F(FrameLoopTest, WithoutAWindowTheFrameStillRunsAndRecordsCells) {
     EXPECT_EQ(grid.charAt(3, 2), ' ');
     EXPECT_EQ(grid.charAt(4, 2), '@');
     ql::DisplayManager::getInstance().setRecorder(nullptr);
+}
+
+TEST(StartUp, WithoutAWindowSystemTheRestOfStartUpCarriesOn) {
+    unsetenv("DISPLAY"); // no X display can be reached
+    ql::GameManager& game = ql::GameManager::getInstance();
+    EXPECT_EQ(game.startUp(), 0);
+    EXPECT_FALSE(ql::DisplayManager::getInstance().isStarted());
+    EXPECT_EQ(ql::DisplayManager::getInstance().getWindow(), nullptr);
+    EXPECT_TRUE(ql::WorldManager::getInstance().isStarted());
+    EXPECT_FALSE(ql::InputManager::getInstance().isStarted());
+    game.shutDown(); // closing the log writes out what it holds
+    EXPECT_EQ(testsupport::logMessages(), std::vector<std::string>{"I STARTED"});
 }
 
 } // namespace
