@@ -11,7 +11,9 @@ bool readLine(std::istream& stream, std::string& line) {
         line.clear();
         return false;
     }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    // Only a carriage return just before a line feed ends the line; at the end
+    // of a file with no line feed after it, it is part of the last line.
+    if (!stream.eof() && !line.empty() && line.back() == '\r') line.pop_back();
     return true;
 }
 

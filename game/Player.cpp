@@ -89,12 +89,13 @@ int Player::handleKeyboard(const ql::Event* event) {
 
 namespace {
 
-// 4 - |speed| truncated toward zero. A belt can build the speed up without
-// bound (even to infinity), so the result is held inside int's range instead
-// of overflowing the conversion.
+// 4 - |speed| truncated toward zero, worked out in double: in float a speed
+// left over from reversing (a few 1e-8) would round 4 - |speed| up to 4. A belt
+// can build the speed up without bound (even to infinity), so the result is
+// held inside int's range instead of overflowing the conversion.
 int walkSlowdown(float speed) {
-    const float slowdown = 4.0f - std::fabs(speed);
-    if (!(slowdown > static_cast<float>(std::numeric_limits<int>::min())))
+    const double slowdown = 4.0 - std::fabs(static_cast<double>(speed));
+    if (!(slowdown > static_cast<double>(std::numeric_limits<int>::min())))
         return std::numeric_limits<int>::min();
     return static_cast<int>(slowdown);
 }
@@ -183,8 +184,10 @@ int Player::handleCollision(const ql::Event* event) {
             adjust(0.0f, ((ox + ow) - x) + CONTACT_GAP);
             horizontalSpeed = 0.0f;
         } else {
+            // Judged before the step out: a belt met on the way changes the speed.
+            const bool walkingRight = horizontalSpeed > 0.0f;
             adjust(0.0f, (ox - (x + w)) - CONTACT_GAP);
-            if (horizontalSpeed > 0.0f) horizontalSpeed = 0.0f;
+            if (walkingRight) horizontalSpeed = 0.0f;
         }
     } else if (oy > y + h) {
         adjust((oy - (y + h)) - CONTACT_GAP, 0.0f);

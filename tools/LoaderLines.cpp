@@ -12,8 +12,11 @@ LoaderLines::LoaderLines(const std::string& bytes) {
         start = end + 1;
     }
     finalFeed = !bytes.empty() && bytes.back() == '\n';
-    for (std::string& line : lines)
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    // A carriage return ends a line only just before a line feed.
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const bool fed = i + 1 < lines.size() || finalFeed;
+        if (fed && !lines[i].empty() && lines[i].back() == '\r') lines[i].pop_back();
+    }
 }
 
 std::string LoaderLines::read(int& number) {

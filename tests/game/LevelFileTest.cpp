@@ -247,4 +247,9 @@ TEST_F(LevelFileTest, CarriageReturnLineEndsReadAlike) {
     EXPECT_EQ(dynamic_cast<DisplayWords*>(parser->levelObjects[1])->words, "two words");
 }
 
+TEST_F(LevelFileTest, ACarriageReturnWithNoLineFeedAfterItIsPartOfTheLastLine) {
+    EXPECT_EQ(load(level("cube\ncpos 3,3\neoc\r")), Messages{"No end button token"});
+    EXPECT_EQ(load(level("cube\ncpos 3,3\neoc\r\n")), Messages{"Couldnt determine line."});
+}
+
 } // namespace

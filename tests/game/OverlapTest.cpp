@@ -3,6 +3,7 @@
 // frame must finish however the obstacles are arranged.
 #include "ActorScene.h"
 
+#include "Belt.h"
 #include "Cube.h"
 #include "GameEvents.h"
 #include "LevelParser.h"
@@ -65,6 +66,32 @@ INSTANTIATE_TEST_SUITE_P(Headings, WallAppearsAroundPlayer,
 
 // Two pillars, one inside the player and one just left of it: stepping out
 // of the first lands in the second, stepping out of that lands in the first.
+struct StepOutCase {
+    float intensity;
+    float speedBefore;
+    float speedAfter;
+};
+
+// A tall, narrow obstacle inside the player's width: standing still or walking
+// right, the player steps out to the left, onto a belt. Whether the speed is
+// cleared afterwards depends on the speed before the step, not on what the
+// belt made of it.
+TEST(OverlapStepOut, TheSpeedBeforeTheStepDecidesWhetherItIsCleared) {
+    const StepOutCase cases[] = {{0.5f, 0.0f, 0.5f}, {-2.0f, 0.3f, -2.0f}};
+    for (const StepOutCase& c : cases) {
+        SCOPED_TRACE(c.intensity);
+        Scene scene;
+        Player player;
+        player.setPosition(ql::Vector(10, 10));
+        player.horizontalSpeed = c.speedBefore;
+        Block post(ql::Vector(11, 9), 0.5f, 4);
+        Belt belt(c.intensity);
+        belt.setPosition(ql::Vector(5.5f, 10));
+        scene.run(1);
+        EXPECT_EQ(player.horizontalSpeed, c.speedAfter);
+    }
+}
+
 TEST(OverlapNesting, PlayerTrappedBetweenPillarsStopsAdjustingAndEveryFrameEnds) {
     Scene scene;
     Block left(ql::Vector(28, 10), 1, 12);

@@ -115,6 +115,19 @@ TEST_F(PlayerOnFloor, SpriteSpeedFollowsWalkingSpeed) {
     EXPECT_EQ(player.getSpriteSlowdown(), 2);
 }
 
+TEST_F(PlayerOnFloor, ATinySpeedLeftFromReversingStillAnimatesAtThree) {
+    place(40);
+    scene.keys.pressKey(actors::KEY_A);
+    scene.run(20); // top speed to the left
+    ASSERT_EQ(player.horizontalSpeed, -1.125f);
+    scene.keys.releaseKey(actors::KEY_A);
+    scene.keys.pressKey(actors::KEY_D);
+    scene.run(15); // fifteen steps of 0.075 leave float rounding behind, not 0
+    ASSERT_NE(player.horizontalSpeed, 0.0f);
+    ASSERT_LT(std::fabs(player.horizontalSpeed), 1e-6f);
+    EXPECT_EQ(player.getSpriteSlowdown(), 3);
+}
+
 TEST_F(PlayerOnFloor, HoldingAAndDTogetherWalksLeft) {
     place(40);
     scene.keys.pressKey(actors::KEY_D);
