@@ -61,8 +61,6 @@ int TwoWayEnemy::handleStep() {
         else
             patrolDirection = 1;
     }
-    if (defeated) return 1;
-
     verticalSpeed = static_cast<float>(static_cast<double>(verticalSpeed) + CUBE_GRAVITY);
     tryMove(verticalSpeed, 0.0f);
     return 1;
