@@ -75,6 +75,10 @@ struct RangeCase {
     float speed;
 };
 
+void PrintTo(const RangeCase& c, std::ostream* os) {
+    *os << "player at " << c.playerX;
+}
+
 class CubePushRange : public CubeOnFloor, public ::testing::WithParamInterface<RangeCase> {};
 
 // A 3-wide cube at x = 20: pushed right from [16, 20), left from (23, 26).
@@ -156,6 +160,10 @@ struct PlacedCase {
     float y;
     bool stuck;
 };
+
+void PrintTo(const PlacedCase& c, std::ostream* os) {
+    *os << "y " << c.y;
+}
 
 class CubePlacement : public ::testing::TestWithParam<PlacedCase> {};
 

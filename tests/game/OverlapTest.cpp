@@ -28,6 +28,10 @@ struct AppearCase {
     float endX;
 };
 
+void PrintTo(const AppearCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class WallAppearsAroundPlayer : public ::testing::TestWithParam<AppearCase> {};
 
 // A one-cell-wide moving wall at x = 31 switches on inside the player's

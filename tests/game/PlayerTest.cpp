@@ -75,6 +75,10 @@ struct FrictionCase {
     int stopSteps;
 };
 
+void PrintTo(const FrictionCase& c, std::ostream* os) {
+    *os << (c.key == actors::KEY_D ? "right" : "left") << " to " << c.topSpeed;
+}
+
 class PlayerFriction : public PlayerOnFloor, public ::testing::WithParamInterface<FrictionCase> {};
 
 TEST_P(PlayerFriction, TopSpeedAndStopAfterRelease) {
@@ -142,6 +146,10 @@ struct WallCase {
     int key;
     bool cubeObstacle;
 };
+
+void PrintTo(const WallCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PlayerIntoObstacle : public PlayerOnFloor, public ::testing::WithParamInterface<WallCase> {};
 
@@ -238,6 +246,10 @@ struct SpawnCase {
     float y;
     bool stuck;
 };
+
+void PrintTo(const SpawnCase& c, std::ostream* os) {
+    *os << "y " << c.y;
+}
 
 class PlayerSpawn : public ::testing::TestWithParam<SpawnCase> {};
 

@@ -202,6 +202,10 @@ struct BeltSpeedCase {
     int slowdown;
 };
 
+void PrintTo(const BeltSpeedCase& c, std::ostream* os) {
+    *os << "intensity " << c.intensity;
+}
+
 class PlayerWalkingIntoABelt : public ::testing::TestWithParam<BeltSpeedCase> {};
 
 TEST_P(PlayerWalkingIntoABelt, AnimationSlowdownStaysInRange) {

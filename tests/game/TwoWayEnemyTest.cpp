@@ -76,6 +76,10 @@ struct PlacementCase {
     bool walks;
 };
 
+void PrintTo(const PlacementCase& c, std::ostream* os) {
+    *os << "y " << c.y;
+}
+
 class EnemyPlacement : public ::testing::TestWithParam<PlacementCase> {};
 
 TEST_P(EnemyPlacement, ExactlyOnAFloorNeverWalks) {
@@ -139,6 +143,10 @@ struct TouchCase {
     float right;
     int playerKey; // -1: the player stands still
 };
+
+void PrintTo(const TouchCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class EnemySideTouch : public EnemyOnFloor, public ::testing::WithParamInterface<TouchCase> {};
 

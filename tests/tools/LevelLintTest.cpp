@@ -19,6 +19,10 @@ struct Pitfall {
     bool keepHeader = true;
 };
 
+void PrintTo(const Pitfall& pitfall, std::ostream* out) {
+    *out << pitfall.name;
+}
+
 // Writes the level with its preview as header (unless the case is about the
 // header) and lints it.
 std::vector<LintProblem> lint(Session& session, const std::string& body, bool writeHeader,

@@ -49,6 +49,10 @@ struct BadReplay {
     const char* error;
 };
 
+void PrintTo(const BadReplay& c, std::ostream* os) {
+    *os << c.error;
+}
+
 class ReplayFileErrors : public testing::TestWithParam<BadReplay> {};
 
 TEST_P(ReplayFileErrors, AreReportedWithTheirLine) {

@@ -11,6 +11,10 @@ struct SpriteCase {
     const char* message;
 };
 
+void PrintTo(const SpriteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SpriteLintCases : public testing::TestWithParam<SpriteCase> {};
 
 TEST_P(SpriteLintCases, ReportWhatTheLoaderWouldDo) {
