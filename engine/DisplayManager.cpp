@@ -2,7 +2,8 @@
 
 #include "CellGrid.h"
 #include "Color.h"
-#include "WindowSystemProbe.h"
+#include "FileCheck.h"
+#include "LogManager.h"
 
 #include <algorithm>
 
@@ -37,13 +38,17 @@ DisplayManager::~DisplayManager() = default;
 int DisplayManager::startUp() {
     if (window) return 0;
     // Without a window system there is no window; the rest of start-up carries on.
-    if (!windowSystemAvailable()) return -1;
+    if (!windowSystem.open()) {
+        LogManager::getInstance().writeLog("%s", windowSystem.getFailure().c_str());
+        return -1;
+    }
     window = std::make_unique<sf::RenderWindow>(
         sf::VideoMode(static_cast<unsigned>(windowWidth), static_cast<unsigned>(windowHeight), 32), "Quillon",
         WINDOW_STYLE, sf::ContextSettings());
     window->setVerticalSyncEnabled(true);
     window->setMouseCursorVisible(false);
-    if (!font.loadFromFile(FONT_FILE_NAME)) return -1;
+    // A font path that is a directory or a FIFO would hang the font library.
+    if (!isReadableFile(FONT_FILE_NAME) || !font.loadFromFile(FONT_FILE_NAME)) return -1;
     started = true;
     return 0;
 }
@@ -53,6 +58,7 @@ void DisplayManager::shutDown() {
         window->close();
         window.reset();
     }
+    windowSystem.close();
     started = false;
 }
 

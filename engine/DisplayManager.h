@@ -5,6 +5,7 @@
 #include "Frame.h"
 #include "Manager.h"
 #include "Vector.h"
+#include "WindowSystemConnection.h"
 
 #include <SFML/Graphics.hpp>
 
@@ -28,12 +29,15 @@ public:
 
     /// Opens the 1024 × 768 window and loads the font. 0 on success or when a
     /// window already exists; -1 when the font cannot be loaded (the window
-    /// then stays open and the manager not started).
+    /// then stays open and the manager not started) or when no window system
+    /// answers (no window; the cause is logged and kept in getWindowFailure).
     int startUp() override;
-    /// Closes and destroys the window.
+    /// Closes and destroys the window, then the connection behind it.
     void shutDown() override;
 
     sf::RenderWindow* getWindow() const { return window.get(); }
+    /// Why startUp could not open a window, as one line; empty otherwise.
+    const std::string& getWindowFailure() const { return windowSystem.getFailure(); }
     int getWindowWidth() const { return windowWidth; }
     int getWindowHeight() const { return windowHeight; }
     int getColumns() const { return columns; }
@@ -64,6 +68,8 @@ private:
     DisplayManager();
 
     sf::Font font;
+    // Declared before the window so that it outlives it.
+    WindowSystemConnection windowSystem;
     std::unique_ptr<sf::RenderWindow> window;
     const int windowWidth = 1024;
     const int windowHeight = 768;

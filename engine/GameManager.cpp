@@ -6,6 +6,7 @@
 #include "InputManager.h"
 #include "LogManager.h"
 #include "Object.h"
+#include "StopSignal.h"
 #include "WorldManager.h"
 
 namespace ql {
@@ -48,11 +49,13 @@ void GameManager::shutDown() {
 void GameManager::run() {
     stepCount = 0;
     pacer.reset();
-    while (!gameOver) {
+    // A stop signal ends the loop between frames, as Escape does.
+    while (!gameOver && !StopSignal::received()) {
         const long long start = clock->nowMs();
         frame();
         pacer.pace(start);
     }
+    if (StopSignal::received()) gameOver = true;
 }
 
 void GameManager::frame() {

@@ -18,8 +18,9 @@ public:
     /// Stops the log, input, display and world managers and sets gameOver.
     void shutDown() override;
 
-    /// Runs frames, each paced to FRAME_TIME, until gameOver is set at the
-    /// end of one. Returns at once when it is already set.
+    /// Runs frames, each paced to FRAME_TIME, until gameOver is set or a
+    /// stop signal (StopSignal) has arrived at the end of one; a signal then
+    /// sets gameOver. Returns at once when either holds already.
     void run();
 
     /// One frame without pacing: input, step, move pass, deletion pass, draw

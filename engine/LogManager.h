@@ -10,9 +10,17 @@ namespace ql {
 
 /// Name of the log file, in the working directory.
 constexpr const char* LOG_FILE_NAME = "quillon.log";
+/// Copies of one message written in a row before the rest are only counted.
+constexpr int REPEATS_WRITTEN = 3;
 
 /// Writes time-stamped lines to "quillon.log", the system's only diagnostic
 /// channel. Every problem with data files and resources ends up here.
+///
+/// A message repeated without end (a huge level of bad lines) must not flood
+/// the disk: of a run of identical consecutive messages, the first
+/// REPEATS_WRITTEN copies are written and the rest only counted; one line
+/// "previous message repeated N more times" reports them when a different
+/// message arrives or the log closes.
 class LogManager : public Manager {
 public:
     static LogManager& getInstance();
@@ -21,15 +29,17 @@ public:
     /// Opens (creates or empties) the log file. -1 when it cannot be opened;
     /// writeLog then writes nothing.
     int startUp() override;
-    /// Closes the file if it is open.
+    /// Reports copies still counted, then closes the file if it is open.
     void shutDown() override;
 
-    /// With flushing on, every line reaches the disk as soon as it is written.
-    void setFlush(bool flush) { flushEachLine = flush; }
+    /// With flushing on, every line reaches the disk as soon as it is written;
+    /// turning it on also writes out the lines written before.
+    void setFlush(bool flush);
 
-    /// Writes "HH:MM:SS: " in local time, the formatted message and a newline.
-    /// Only the format is interpreted: pass outside text through "%s".
-    /// Always returns 0.
+    /// Writes "HH:MM:SS: " in local time, the formatted message and a newline,
+    /// unless it is one more copy of a message already written REPEATS_WRITTEN
+    /// times in a row (then it is counted). Only the format is interpreted:
+    /// pass outside text through "%s". Always returns 0.
     int writeLog(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
     /// The stamp that starts every line: "%02d:%02d:%02d: " of the time of day.
@@ -38,8 +48,16 @@ public:
 private:
     LogManager();
 
+    void writeLine(const std::string& message);
+    // Writes the count of the copies held back, if any.
+    void reportRepeats();
+    void closeFile();
+
     bool flushEachLine = false;
     std::FILE* logFile = nullptr;
+    std::string lastMessage;
+    long long copiesInRow = 0; // of lastMessage, written or not
+    long long copiesHeld = 0;  // of lastMessage, counted but not written
 };
 
 } // namespace ql

@@ -1,6 +1,7 @@
 #include "ResourceManager.h"
 
 #include "Color.h"
+#include "FileCheck.h"
 #include "LineReader.h"
 #include "LogManager.h"
 #include "Sprite.h"
@@ -97,6 +98,8 @@ Frame ResourceManager::readSpriteFrame(std::istream& stream, int width, int heig
 }
 
 int ResourceManager::loadSprite(std::string path, std::string name) {
+    // A directory, FIFO or unreadable file fails like a missing one.
+    if (!isReadableFile(path)) return -1;
     std::ifstream file(path);
     if (!file.is_open()) return -1;
 
@@ -131,7 +134,9 @@ Sprite* ResourceManager::getSprite(std::string name) const {
 int ResourceManager::loadSound(std::string path, std::string name) {
     if (soundCount == MAX_SOUNDS) return -1;
     SoundEntry& entry = sounds[soundCount];
-    if (!entry.buffer.loadFromFile(path)) return -1;
+    // The decoders wait forever on a directory or a FIFO: such paths fail
+    // before them, like a missing file.
+    if (!isReadableFile(path) || !entry.buffer.loadFromFile(path)) return -1;
     entry.sound.setBuffer(entry.buffer);
     entry.name = name;
     ++soundCount;

@@ -1,5 +1,6 @@
 #include "WindowPlayer.h"
 
+#include "DisplayManager.h"
 #include "FrameClock.h"
 #include "FramePacer.h"
 #include "GameManager.h"
@@ -8,6 +9,7 @@
 #include "LevelHash.h"
 #include "Session.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -28,10 +30,19 @@ private:
     long long start;
 };
 
+// A window tool without a window would run unseen until killed.
+void requireWindow() {
+    const ql::DisplayManager& display = ql::DisplayManager::getInstance();
+    if (display.getWindow()) return;
+    std::cerr << "quillon-replay: " << display.getWindowFailure() << "\n";
+    std::exit(WindowPlayer::NO_WINDOW);
+}
+
 } // namespace
 
 ReplayRunner::Outcome WindowPlayer::watch(const ReplayFile& replay) {
     Session session(Session::WINDOW);
+    requireWindow();
     Pacing pacing;
     ReplayRunner runner(session, replay);
     runner.setAfterFrame([&pacing] { pacing.endFrame(); });
@@ -46,6 +57,7 @@ ReplayRunner::Outcome WindowPlayer::watch(const ReplayFile& replay) {
 
 int WindowPlayer::play(const std::string& level, const std::string& recordPath) {
     Session session(Session::WINDOW);
+    requireWindow();
     KeyRecorder keyboard;
     ql::InputManager::getInstance().setSource(&keyboard);
     session.startLevel(level);

@@ -5,11 +5,13 @@
 #include "FramePacer.h"
 #include "InputManager.h"
 #include "RecordingObject.h"
+#include "StopSignal.h"
 #include "TestSupport.h"
 #include "WorldManager.h"
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <deque>
 #include <memory>
@@ -123,6 +125,60 @@ TEST_F(FrameLoopTest, GameOverSetDuringInputStillFinishesTheFrame) {
     EXPECT_EQ(clock.sleeps.size(), 1u);
 }
 
+// Ctrl+C, a logout and a closed terminal end the loop as Escape does: the
+// frame in progress runs to its end, then run returns with gameOver set.
+class StopSignalTest : public FrameLoopTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        FrameLoopTest::SetUp();
+        ql::StopSignal::install();
+        ql::StopSignal::clear();
+    }
+    void TearDown() override {
+        ql::StopSignal::clear();
+        FrameLoopTest::TearDown();
+    }
+};
+
+TEST_P(StopSignalTest, ASignalDuringAFrameEndsTheLoopAfterThatFrame) {
+    const int signal = GetParam();
+    auto watcher = make("watcher");
+    std::vector<std::string> drawn;
+    watcher->drawOrder = &drawn;
+    watcher->reaction = [&](RecordingObject&, const ql::Event& event) {
+        if (event.getType() == "ql::step" && static_cast<const ql::EventStep&>(event).stepCount == 1)
+            std::raise(signal);
+    };
+    game.run();
+    EXPECT_EQ(ql::StopSignal::received(), signal);
+    EXPECT_TRUE(game.getGameOver());
+    EXPECT_EQ(game.getStepCount(), 2);  // frames 0 and 1, and no more
+    EXPECT_EQ(drawn.size(), 2u);        // the second frame was still drawn...
+    EXPECT_EQ(clock.sleeps.size(), 2u); // ...and paced
+
+    // Caught once: the default action is back for a second signal.
+    struct sigaction now {};
+    sigaction(signal, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_DFL);
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, StopSignalTest, ::testing::Values(SIGINT, SIGTERM, SIGHUP),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == SIGINT    ? "Interrupt"
+                                                : info.param == SIGTERM ? "Terminate"
+                                                                        : "HangUp");
+                         });
+
+TEST_F(StopSignalTest, ASignalBeforeTheLoopRunsNoFrameAndTheFirstSignalIsKept) {
+    auto watcher = make("watcher");
+    std::raise(SIGTERM);
+    std::raise(SIGINT); // a different signal is still caught, and does not replace the first
+    game.run();
+    EXPECT_TRUE(journal.empty());
+    EXPECT_TRUE(game.getGameOver());
+    EXPECT_EQ(ql::StopSignal::received(), SIGTERM);
+}
+
 TEST_F(FrameLoopTest, TheMovePassMovesOnlyObjectsWithAVelocity) {
     auto bullet = make("bullet");
     bullet->setSolidity(ql::GHOST);
@@ -222,16 +278,47 @@ TEST_F(FrameLoopTest, WithoutAWindowTheFrameStillRunsAndRecordsCells) {
     ql::DisplayManager::getInstance().setRecorder(nullptr);
 }
 
-TEST(StartUp, WithoutAWindowSystemTheRestOfStartUpCarriesOn) {
-    unsetenv("DISPLAY"); // no X display can be reached
+struct NoDisplayCase {
+    const char* name;
+    const char* display; // null: DISPLAY unset
+    const char* failure;
+};
+
+void PrintTo(const NoDisplayCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class StartUpWithoutADisplay : public ::testing::TestWithParam<NoDisplayCase> {};
+
+// No X display can be reached: the engine starts without a window (the game
+// then stops, as nobody could see or end it), and the cause is in the log.
+TEST_P(StartUpWithoutADisplay, TheRestOfStartUpCarriesOnAndTheCauseIsLogged) {
+    const NoDisplayCase& test = GetParam();
+    if (test.display)
+        setenv("DISPLAY", test.display, 1);
+    else
+        unsetenv("DISPLAY");
     ql::GameManager& game = ql::GameManager::getInstance();
     EXPECT_EQ(game.startUp(), 0);
-    EXPECT_FALSE(ql::DisplayManager::getInstance().isStarted());
-    EXPECT_EQ(ql::DisplayManager::getInstance().getWindow(), nullptr);
+    const ql::DisplayManager& display = ql::DisplayManager::getInstance();
+    EXPECT_FALSE(display.isStarted());
+    EXPECT_EQ(display.getWindow(), nullptr);
+    EXPECT_EQ(display.getWindowFailure(), test.failure);
     EXPECT_TRUE(ql::WorldManager::getInstance().isStarted());
     EXPECT_FALSE(ql::InputManager::getInstance().isStarted());
     game.shutDown(); // closing the log writes out what it holds
-    EXPECT_EQ(testsupport::logMessages(), std::vector<std::string>{"I STARTED"});
+    EXPECT_EQ(testsupport::logMessages(), (std::vector<std::string>{"I STARTED", test.failure}));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Displays, StartUpWithoutADisplay,
+    ::testing::Values(NoDisplayCase{"Unset", nullptr, "cannot open a window: no X display (is DISPLAY set?)"},
+                      NoDisplayCase{"Empty", "", "cannot open a window: no X display (is DISPLAY set?)"},
+                      // No server listens there: X display numbers this high have no socket.
+                      NoDisplayCase{"Unreachable", ":59999",
+                                    "cannot open a window: X display :59999 cannot be reached"},
+                      NoDisplayCase{"ControlCharacters", ":59999\n1",
+                                    "cannot open a window: X display :59999?1 cannot be reached"}),
+    [](const ::testing::TestParamInfo<NoDisplayCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -57,7 +57,9 @@ TEST(LogManager, WithoutFlushingALineWaitsInTheBufferWithFlushingItIsOnDisk) {
     log.setFlush(false);
     log.writeLog("buffered");
     EXPECT_EQ(rawLog(), "");
+    // Turning flushing on writes out what waited ("I STARTED" at start-up).
     log.setFlush(true);
+    EXPECT_EQ(testsupport::logMessages(), std::vector<std::string>{"buffered"});
     log.writeLog("flushed");
     EXPECT_EQ(testsupport::logMessages(), (std::vector<std::string>{"buffered", "flushed"}));
 }
@@ -81,6 +83,102 @@ TEST(LogManager, ALogThatCannotBeOpenedFailsStartUpAndWritingIsHarmless) {
     EXPECT_EQ(log.writeLog("nowhere to go %d", 1), 0);
     log.shutDown();
     std::filesystem::remove(ql::LOG_FILE_NAME);
+}
+
+struct RepeatCase {
+    const char* name;
+    std::vector<std::string> written;
+    std::vector<std::string> logged; // after the log is closed
+};
+
+void PrintTo(const RepeatCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LogRepeats : public ::testing::TestWithParam<RepeatCase> {};
+
+// Identical consecutive messages: three copies are written, the rest counted
+// and reported in one line when another message comes or the log closes.
+TEST_P(LogRepeats, OnlyTheFirstCopiesOfARunAreWrittenAndTheRestCounted) {
+    ql::LogManager& log = ql::LogManager::getInstance();
+    log.startUp();
+    log.setFlush(true);
+    for (const std::string& message : GetParam().written) log.writeLog("%s", message.c_str());
+    log.shutDown();
+    EXPECT_EQ(testsupport::logMessages(), GetParam().logged);
+}
+
+std::vector<std::string> copies(int count, const std::string& message) {
+    return std::vector<std::string>(static_cast<size_t>(count), message);
+}
+
+std::vector<std::string> join(std::initializer_list<std::vector<std::string>> parts) {
+    std::vector<std::string> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+const char* const BAD = "Couldnt determine line.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, LogRepeats,
+    ::testing::Values(RepeatCase{"ThreeCopiesAreAllWritten", copies(3, BAD), copies(3, BAD)},
+                      RepeatCase{"TheFourthIsCounted", copies(4, BAD),
+                                 join({copies(3, BAD), {"previous message repeated 1 more time"}})},
+                      RepeatCase{"ALongRunIsOneLine", copies(100000, BAD),
+                                 join({copies(3, BAD), {"previous message repeated 99997 more times"}})},
+                      RepeatCase{"AnotherMessageEndsTheRun",
+                                 join({copies(5, BAD), {"NO END TOKEN"}, copies(5, BAD)}),
+                                 join({copies(3, BAD),
+                                       {"previous message repeated 2 more times", "NO END TOKEN"},
+                                       copies(3, BAD),
+                                       {"previous message repeated 2 more times"}})},
+                      RepeatCase{"InterleavedMessagesAreAllWritten",
+                                 {"a", "b", "a", "b", "a", "b", "a", "b", "a", "b"},
+                                 {"a", "b", "a", "b", "a", "b", "a", "b", "a", "b"}},
+                      RepeatCase{"MessagesThatDifferOnlyAfterManyCharactersAreDifferent",
+                                 {std::string(300, 'x') + "1", std::string(300, 'x') + "2",
+                                  std::string(300, 'x') + "1", std::string(300, 'x') + "2"},
+                                 {std::string(300, 'x') + "1", std::string(300, 'x') + "2",
+                                  std::string(300, 'x') + "1", std::string(300, 'x') + "2"}}),
+    [](const ::testing::TestParamInfo<RepeatCase>& info) { return std::string(info.param.name); });
+
+TEST(LogManager, TheSameTextFromDifferentFormatsIsOneRun) {
+    ql::LogManager& log = ql::LogManager::getInstance();
+    log.startUp();
+    log.setFlush(true);
+    for (int i = 0; i < 3; ++i) log.writeLog("sprite '%s' not found", "cube");
+    log.writeLog("%s", "sprite 'cube' not found");
+    log.writeLog("sprite '%s' not found", "spike");
+    log.shutDown();
+    EXPECT_EQ(testsupport::logMessages(),
+              (std::vector<std::string>{"sprite 'cube' not found", "sprite 'cube' not found",
+                                        "sprite 'cube' not found", "previous message repeated 1 more time",
+                                        "sprite 'spike' not found"}));
+}
+
+TEST(LogManager, TheCountWaitsForTheNextMessageOrTheCloseAndIsStamped) {
+    ql::LogManager& log = ql::LogManager::getInstance();
+    log.startUp();
+    log.setFlush(true);
+    for (int i = 0; i < 10; ++i) log.writeLog("%s", BAD);
+    // Flushed: the three copies are on disk, the count not yet.
+    EXPECT_EQ(testsupport::logMessages(), copies(3, BAD));
+    log.shutDown();
+    const std::string text = rawLog();
+    std::vector<std::string> lines;
+    for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        lines.push_back(text.substr(start, end - start));
+    ASSERT_EQ(lines.size(), 4u) << text;
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(isStamped(lines[static_cast<size_t>(i)], BAD)) << lines[i];
+    EXPECT_TRUE(isStamped(lines[3], "previous message repeated 7 more times")) << lines[3];
+
+    // A new log starts with no run: the first copy of the same message is written.
+    log.startUp();
+    log.setFlush(true);
+    log.writeLog("%s", BAD);
+    log.shutDown();
+    EXPECT_EQ(testsupport::logMessages(), std::vector<std::string>{BAD});
 }
 
 } // namespace

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Starts the game many times in a row on one fresh Xvfb that has no other
+# client, the case in which an X server resets whenever its last connection
+# closes. Each start runs for a while and is then ended by timeout (status
+# 124, a normal run). Nothing is retried: every start that does not reach its
+# window counts as a failure. Prints the count of every exit status.
+# Usage: start_many.sh <quillon binary> <source dir> [starts] [seconds per start]
+# Exit status 0 when every start ran until its timeout, 1 otherwise.
+set -uo pipefail
+binary="$1"
+source_dir="$2"
+starts="${3:-200}"
+seconds="${4:-1.5}"
+
+work="$(mktemp -d /tmp/quillon-starts-XXXXXX)"
+xvfb_pid=""
+cleanup() {
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+for name in Resources Resource vGameOver.txt ql-font.ttf; do ln -s "$source_dir/$name" "$work/$name"; done
+cd "$work"
+
+# The server reports its display number once it accepts connections; no
+# client is used to wait for it, so the first start meets a server no one
+# has connected to yet.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.err" &
+xvfb_pid=$!
+for _ in $(seq 1 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.err"; exit 1; }
+export DISPLAY=":$(head -n1 "$work/display")"
+
+declare -A counts
+failed=0
+for i in $(seq 1 "$starts"); do
+    ALSOFT_DRIVERS=null timeout "$seconds" "$binary" > "$work/game.out" 2>&1
+    status=$?
+    counts[$status]=$((${counts[$status]:-0} + 1))
+    if [ "$status" -ne 124 ]; then
+        failed=$((failed + 1))
+        echo "start $i: status $status: $(head -c 300 "$work/game.out" | tr '\n' ' ')"
+    fi
+done
+for status in "${!counts[@]}"; do echo "status $status: ${counts[$status]} of $starts"; done
+[ "$failed" -eq 0 ] && echo "PASS: $starts starts, none failed" || echo "FAIL: $failed of $starts starts failed"
+[ "$failed" -eq 0 ]
