@@ -21,7 +21,13 @@ void StopSignal::install() {
     sigemptyset(&action.sa_mask);
     // Once caught, the signal's default action is back: the next one ends the program.
     action.sa_flags = SA_RESETHAND | SA_RESTART;
-    for (int signal : {SIGINT, SIGTERM, SIGHUP}) sigaction(signal, &action, nullptr);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        // A signal ignored by whoever started the program (nohup, a
+        // background job of a script) stays ignored.
+        struct sigaction before {};
+        sigaction(signal, nullptr, &before);
+        if (before.sa_handler != SIG_IGN) sigaction(signal, &action, nullptr);
+    }
 }
 
 int StopSignal::received() {

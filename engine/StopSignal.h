@@ -8,9 +8,10 @@ namespace ql {
 /// so the program ends as after Escape, with its log complete.
 class StopSignal {
 public:
-    /// Catches the three signals from now on. Each is caught once: a second
-    /// one of the same kind ends the program at once, as if never caught, so
-    /// a program stuck inside a frame can still be stopped.
+    /// Catches the three signals from now on, except those ignored when the
+    /// program started (nohup). Each is caught once: a second one of the same
+    /// kind ends the program at once, as if never caught, so a program stuck
+    /// inside a frame can still be stopped.
     static void install();
     /// The number of the first signal caught since install or clear; 0 if none.
     static int received();

@@ -23,6 +23,9 @@ fail() { echo "FAIL: $*"; [ -f "$work/quillon.log" ] && sed 's/^/  log: /' "$wor
 for name in Resources Resource vGameOver.txt ql-font.ttf; do ln -s "$source_dir/$name" "$work/$name"; done
 cd "$work"
 
+# The server reports its display number once it accepts connections. No
+# client is used to wait for it: a client that disconnects as the game
+# connects would make the server reset under the game.
 start_display() {
     Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.err" &
     xvfb_pid=$!
@@ -32,11 +35,6 @@ start_display() {
     done
     [ -s "$work/display" ] || return 1
     export DISPLAY=":$(head -n1 "$work/display")"
-    for _ in $(seq 1 50); do
-        xdpyinfo > /dev/null 2>&1 && return 0
-        sleep 0.1
-    done
-    return 1
 }
 
 start_game() {
@@ -53,16 +51,16 @@ start_game() {
     return 1
 }
 
-# A slow machine may miss the first start: try once more before failing.
-started=""
-for attempt in 1 2; do
-    if start_display && start_game; then started=yes; break; fi
-    [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null; game_pid=""
+# Only the server's start may be tried again. The game starts once: a retry
+# would hide a start-up fault.
+for attempt in 1 2 3; do
+    start_display && break
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; xvfb_pid=""
     rm -f "$work/display"
-    echo "start attempt $attempt timed out"
+    echo "Xvfb start attempt $attempt failed"
 done
-[ -n "$started" ] || fail "the window did not appear"
+[ -n "$xvfb_pid" ] || fail "Xvfb did not start: $(cat "$work/xvfb.err")"
+start_game || fail "the window did not appear: $(head -c 500 "$work/game.out")"
 
 # Without a window manager SFML places the window partly off the screen.
 xdotool windowmove --sync "$window" 0 0 2>/dev/null || xdotool windowmove "$window" 0 0

@@ -7,7 +7,7 @@
 # Usage: start_many.sh <quillon binary> <source dir> [starts] [seconds per start]
 # Exit status 0 when every start ran until its timeout, 1 otherwise.
 set -uo pipefail
-binary="$1"
+binary="$(realpath "$1")"
 source_dir="$2"
 starts="${3:-200}"
 seconds="${4:-1.5}"
@@ -38,12 +38,17 @@ export DISPLAY=":$(head -n1 "$work/display")"
 declare -A counts
 failed=0
 for i in $(seq 1 "$starts"); do
+    rm -f quillon.log
     ALSOFT_DRIVERS=null timeout "$seconds" "$binary" > "$work/game.out" 2>&1
     status=$?
     counts[$status]=$((${counts[$status]:-0} + 1))
     if [ "$status" -ne 124 ]; then
         failed=$((failed + 1))
         echo "start $i: status $status: $(head -c 300 "$work/game.out" | tr '\n' ' ')"
+    elif [ "$(head -n1 quillon.log | cut -c11-)" != "I STARTED" ] || grep -q "cannot open a window" quillon.log; then
+        # timeout ends the game with SIGTERM, which closes the log with every line.
+        failed=$((failed + 1))
+        echo "start $i: the log is not as a window start leaves it: $(head -c 300 quillon.log | tr '\n' ' ')"
     fi
 done
 for status in "${!counts[@]}"; do echo "status $status: ${counts[$status]} of $starts"; done

@@ -179,6 +179,18 @@ TEST_F(StopSignalTest, ASignalBeforeTheLoopRunsNoFrameAndTheFirstSignalIsKept) {
     EXPECT_EQ(ql::StopSignal::received(), SIGTERM);
 }
 
+TEST(StopSignal, ASignalIgnoredBeforeInstallStaysIgnored) {
+    std::signal(SIGHUP, SIG_IGN); // as nohup leaves it
+    ql::StopSignal::clear();
+    ql::StopSignal::install();
+    std::raise(SIGHUP);
+    EXPECT_EQ(ql::StopSignal::received(), 0);
+    struct sigaction now {};
+    sigaction(SIGHUP, nullptr, &now);
+    EXPECT_EQ(now.sa_handler, SIG_IGN);
+    std::signal(SIGHUP, SIG_DFL);
+}
+
 TEST_F(FrameLoopTest, TheMovePassMovesOnlyObjectsWithAVelocity) {
     auto bullet = make("bullet");
     bullet->setSolidity(ql::GHOST);

@@ -1,0 +1,84 @@
+#!/usr/bin/env bash
+# Ctrl+C, a logout and a closed terminal (SIGINT, SIGTERM, SIGHUP) end the
+# game as Escape does, after the frame in progress: the exit status is 128 +
+# the signal's number and the log is closed with every line. Each signal is
+# sent to a game whose window is up, on a fresh Xvfb.
+# Usage: stop_signal.sh <quillon binary> <source dir> [rounds]
+set -uo pipefail
+# Job control: a background job of a script would otherwise start with SIGINT
+# ignored, and the game leaves an ignored signal ignored.
+set -m
+binary="$(realpath "$1")"
+source_dir="$2"
+rounds="${3:-1}"
+
+work="$(mktemp -d /tmp/quillon-signal-XXXXXX)"
+xvfb_pid=""
+game_pid=""
+cleanup() {
+    [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+for name in Resources Resource vGameOver.txt ql-font.ttf; do ln -s "$source_dir/$name" "$work/$name"; done
+cd "$work"
+
+# Only the server's start may be tried again; the game's start never is.
+for attempt in 1 2 3; do
+    rm -f display
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> display 2> xvfb.err &
+    xvfb_pid=$!
+    for _ in $(seq 1 100); do
+        [ -s display ] && break
+        sleep 0.1
+    done
+    [ -s display ] && break
+    kill "$xvfb_pid" 2>/dev/null
+    xvfb_pid=""
+    echo "Xvfb start attempt $attempt failed"
+done
+[ -n "$xvfb_pid" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
+export DISPLAY=":$(head -n1 display)"
+
+failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+for round in $(seq 1 "$rounds"); do
+    for signal in TERM INT HUP; do
+        rm -f quillon.log
+        ALSOFT_DRIVERS=null "$binary" > game.out 2>&1 &
+        game_pid=$!
+        window=""
+        for _ in $(seq 1 100); do
+            window="$(xdotool search --name '^Quillon$' 2>/dev/null | head -n1)"
+            [ -n "$window" ] && break
+            kill -0 "$game_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        if [ -z "$window" ]; then
+            wait "$game_pid"
+            fail "round $round, SIG$signal: the window did not appear (status $?): $(head -c 300 game.out)"
+            game_pid=""
+            continue
+        fi
+        kill -s "$signal" "$game_pid"
+        for _ in $(seq 1 50); do
+            kill -0 "$game_pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        if kill -0 "$game_pid" 2>/dev/null; then
+            fail "round $round, SIG$signal did not end the game"
+            kill -KILL "$game_pid"
+        fi
+        wait "$game_pid"
+        status=$?
+        game_pid=""
+        want=$((128 + $(kill -l "$signal")))
+        [ "$status" -eq "$want" ] || fail "round $round, SIG$signal: status $status, wanted $want"
+        head -n1 quillon.log | grep -Eq '^[0-2][0-9]:[0-5][0-9]:[0-5][0-9]: I STARTED$' ||
+            fail "round $round, SIG$signal: the log does not start with a stamped I STARTED: $(cat quillon.log)"
+    done
+done
+[ "$failures" -eq 0 ] && echo "PASS: $rounds round(s) of SIGTERM, SIGINT and SIGHUP: status 128+signal, log complete"
+[ "$failures" -eq 0 ]
