@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <deque>
 #include <memory>
+#include <unistd.h>
 
 using ql::Vector;
 using testsupport::RecordingObject;
@@ -133,8 +134,10 @@ protected:
         FrameLoopTest::SetUp();
         ql::StopSignal::install();
         ql::StopSignal::clear();
+        alarm(20); // a loop that missed the signal would run for ever
     }
     void TearDown() override {
+        alarm(0);
         ql::StopSignal::clear();
         FrameLoopTest::TearDown();
     }

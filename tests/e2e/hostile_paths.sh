@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Data paths that are not regular files: the font a FIFO, one sound a
+# directory and one sprite a FIFO. Each fails like a missing file, so the game
+# starts, shows its window and ends on Escape with status 0 (a decoder or a
+# reader waiting on such a path used to hang start-up with a black window).
+# Usage: hostile_paths.sh <quillon binary> <source dir>
+set -uo pipefail
+binary="$(realpath "$1")"
+source_dir="$2"
+
+work="$(mktemp -d /tmp/quillon-hostile-XXXXXX)"
+xvfb_pid=""
+game_pid=""
+cleanup() {
+    [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+cd "$work"
+
+ln -s "$source_dir/Resource" Resource
+ln -s "$source_dir/vGameOver.txt" vGameOver.txt
+mkfifo ql-font.ttf
+mkdir -p Resources/sounds Resources/sprites
+ln -s "$source_dir/Resources/levels" Resources/levels
+for file in "$source_dir"/Resources/sounds/*; do ln -s "$file" "Resources/sounds/$(basename "$file")"; done
+for file in "$source_dir"/Resources/sprites/*; do ln -s "$file" "Resources/sprites/$(basename "$file")"; done
+rm Resources/sounds/Kill.wav Resources/sprites/exit-spr.txt
+mkdir Resources/sounds/Kill.wav
+mkfifo Resources/sprites/exit-spr.txt
+
+for attempt in 1 2 3; do
+    rm -f display
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> display 2> xvfb.err &
+    xvfb_pid=$!
+    for _ in $(seq 1 100); do
+        [ -s display ] && break
+        sleep 0.1
+    done
+    [ -s display ] && break
+    kill "$xvfb_pid" 2>/dev/null
+    xvfb_pid=""
+done
+[ -n "$xvfb_pid" ] || fail "Xvfb did not start"
+export DISPLAY=":$(head -n1 display)"
+
+ALSOFT_DRIVERS=null "$binary" > game.out 2>&1 &
+game_pid=$!
+window=""
+for _ in $(seq 1 100); do
+    window="$(xdotool search --name '^Quillon$' 2>/dev/null | head -n1)"
+    [ -n "$window" ] && break
+    kill -0 "$game_pid" 2>/dev/null || fail "the game ended: $(head -c 300 game.out)"
+    sleep 0.1
+done
+[ -n "$window" ] || fail "the window did not appear"
+sleep 1
+xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+xdotool key Escape
+for _ in $(seq 1 50); do
+    kill -0 "$game_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$game_pid" 2>/dev/null && fail "Escape did not end the game: start-up hangs on a path"
+wait "$game_pid"
+status=$?
+game_pid=""
+[ "$status" -eq 0 ] || fail "exit status $status"
+# Exactly what missing files leave: the exit's own warning, nothing from the readers.
+[ "$(cut -c11- quillon.log)" = "I STARTED
+Exit::Exit(): Warning! Sprite 'exit' not found" ] || fail "the log is not what missing files leave: $(cat quillon.log)"
+echo "PASS: a FIFO font, a directory sound and a FIFO sprite fail like missing files"
