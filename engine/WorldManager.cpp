@@ -71,7 +71,7 @@ ObjectArray WorldManager::collisionsAt(const Object* object, const Vector& where
     return result;
 }
 
-int WorldManager::moveObject(Object* object, const Vector& where) {
+int WorldManager::moveObject(Object* object, Vector where) {
     // Counts the nesting on every way out; handlers re-enter this function.
     struct DepthCount {
         int& depth;

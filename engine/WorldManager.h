@@ -51,7 +51,9 @@ public:
     /// Moves the object to where unless a SOLID object stops a SOLID mover.
     /// Both parties of every collision get an EventCollision, mover first; a
     /// mover left outside the boundary gets an EventOut. 0 moved, -1 stopped.
-    int moveObject(Object* object, const Vector& where);
+    /// where is a copy: handlers that move the object whose position was
+    /// passed do not change the target.
+    int moveObject(Object* object, Vector where);
 
     const Box& getBoundary() const { return boundary; }
     const Box& getView() const { return view; }

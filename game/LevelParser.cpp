@@ -7,6 +7,7 @@
 #include "LogManager.h"
 #include "Splash.h"
 #include "TagReaders.h"
+#include "TwoWayEnemy.h"
 #include "WorldManager.h"
 
 #include <climits>
@@ -152,6 +153,10 @@ int LevelParser::eventHandler(const ql::Event* event) {
         lastReloadFrame = frame;
         clearLevel();
         loadLevel(levels[currentLevel]);
+        // The later deaths of this frame share this restart: the spikes they
+        // raise must leave the enemies it built as it built them.
+        for (int i = 0; i < levelObjects.getCount(); ++i)
+            if (auto* enemy = dynamic_cast<TwoWayEnemy*>(levelObjects[i])) enemy->restartFrame = frame;
         return 1;
     }
     if (type == "ql::keyboard") {

@@ -43,8 +43,9 @@ public:
     /// currentLevel is outside 0..MAX_LEVELS-1; once it has been reloaded
     /// in the current frame, only the Player is put back at the spawn
     /// with both speeds 0, so several deaths in one frame read the level
-    /// once). "ql::keyboard": Escape (36) ends the frame loop after this
-    /// frame; every key counts as handled.
+    /// once, and the TwoWayEnemies that reload built are marked so that the
+    /// spikes of those deaths leave them be). "ql::keyboard": Escape (36)
+    /// ends the frame loop after this frame; every key counts as handled.
     int eventHandler(const ql::Event* event) override;
 
     // Record readers: each takes the stream just past its keyword line and

@@ -3,6 +3,7 @@
 #include "Cube.h"
 #include "DisplayManager.h"
 #include "EngineEvents.h"
+#include "GameManager.h"
 #include "KillPlayer.h"
 #include "LogManager.h"
 #include "Player.h"
@@ -36,7 +37,10 @@ int TwoWayEnemy::eventHandler(const ql::Event* event) {
     const std::string& type = event->getType();
     if (type == "ql::step") return handleStep();
     if (type == "spike") {
-        defeat();
+        // A spike always comes with a death that has restarted the level by
+        // now, so this enemy belongs to the level being replaced; unless the
+        // restart that built it is the one this death shares.
+        if (restartFrame != ql::GameManager::getInstance().getStepCount()) defeat();
         return 1;
     }
     if (type == "ql::collision") return handleCollision(event);

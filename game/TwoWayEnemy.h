@@ -13,6 +13,7 @@ public:
     TwoWayEnemy();
 
     /// Handles "ql::step", "spike" and "ql::collision"; nothing once defeated.
+    /// A spike defeats it, except in its restartFrame.
     int eventHandler(const ql::Event* event) override;
 
     /// Moves by vertical cells if that is not 0, else by horizontal cells,
@@ -27,6 +28,11 @@ public:
     ql::Vector rightLimit;
     /// 1 while walking right, -1 while walking left.
     int patrolDirection;
+    /// The frame (GameManager step count) of the restart that built it; -1
+    /// when no restart did. Every death in that frame shares that one
+    /// restart, so a spike then ends the level before this one, not this
+    /// one's enemy.
+    int restartFrame = -1;
 
 private:
     void defeat();

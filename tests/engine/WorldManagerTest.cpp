@@ -113,6 +113,29 @@ TEST_F(WorldTest, AMoverMovedByItsOwnHandlerStillEndsAtTheTargetWhenAllowed) {
     EXPECT_EQ(mover->getPosition(), Vector(6, 5));
 }
 
+// The target is the place asked for when the move began: a handler that moves
+// the object whose position was passed must not drag the mover along.
+TEST_F(WorldTest, TheTargetIsWhereTheMoveBeganEvenWhenItsOwnerStepsAside) {
+    const struct {
+        ql::Solidity runner;
+        int result;
+    } cases[] = {{ql::SOFT, 0}, {ql::SOLID, -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "runner " << c.runner);
+        journal.clear();
+        auto mover = make("mover", Vector(5, 5));
+        auto runner = make("runner", Vector(6, 5), c.runner);
+        // Touched, the runner steps out of the world.
+        runner->reaction = [](RecordingObject& self, const ql::Event& event) {
+            if (event.getType() == "ql::collision") self.setPosition(Vector(-5, 5));
+        };
+        EXPECT_EQ(world.moveObject(mover.get(), runner->getPosition()), c.result);
+        EXPECT_EQ(runner->getPosition(), Vector(-5, 5));
+        EXPECT_EQ(mover->getPosition(), c.result == 0 ? Vector(6, 5) : Vector(5, 5));
+        EXPECT_TRUE(seen("ql::out").empty());
+    }
+}
+
 TEST_F(WorldTest, GhostsAreNeverFoundAndMoveWithoutEvents) {
     auto ghost = make("ghost", Vector(5, 5), ql::GHOST);
     auto wall = make("wall", Vector(5, 5));

@@ -1,6 +1,7 @@
 // Still scenery: walls and words, their boxes, what they collide with and
 // the cells they draw.
 #include "CellGrid.h"
+#include "CellRun.h"
 #include "Color.h"
 #include "DisplayManager.h"
 #include "DisplayWords.h"
@@ -16,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <climits>
+#include <limits>
 #include <string>
 
 namespace {
@@ -194,5 +197,97 @@ TEST_F(WallsWordsTest, LengthsBeyondTheScreenDrawOnlyWhatShows) {
     for (int row = 0; row < 24; ++row) EXPECT_EQ(grid.charAt(70, row), '#') << row;
     EXPECT_EQ(grid.rowText(10).find('#'), 70u);
 }
+
+TEST_F(WallsWordsTest, WallsFarOffScreenDrawOnlyWhatShows) {
+    // The last cells of these runs are the first ones on screen.
+    HorizontalWall reaching(INT_MAX);
+    reaching.setPosition(ql::Vector(-2147483520.0f, 11)); // its last cell is at 126
+    VerticalWall hanging(INT_MAX);
+    hanging.setPosition(ql::Vector(75, -2147483520.0f));
+    MovingPlatform shortOfIt(INT_MAX);
+    shortOfIt.setPosition(ql::Vector(-2147483648.0f, 12)); // its last cell is at -2
+    ql::GameManager::getInstance().frame();
+    EXPECT_EQ(grid.rowText(11).substr(0, 75), std::string(75, '#'));
+    EXPECT_EQ(grid.rowText(12).substr(0, 75), std::string(75, ' '));
+    for (int row = 0; row < 24; ++row) EXPECT_EQ(grid.charAt(75, row), '#') << row;
+}
+
+// drawCellRun on its own: which cells show, and that it visits only those
+// (and a few just outside the view), whatever the origin and the length.
+struct RunCase {
+    const char* name;
+    RunDirection direction;
+    float along;  // x of a run across, y of a run down
+    float beside; // the other coordinate
+    int length;
+    int firstShown; // first column (across) or row (down) showing "#"; -1: none
+    int lastShown;  // one past the last
+};
+
+std::ostream& operator<<(std::ostream& out, const RunCase& c) {
+    return out << c.name;
+}
+
+class CellRunTable : public WallsWordsTest, public ::testing::WithParamInterface<RunCase> {};
+
+TEST_P(CellRunTable, ShowsItsVisibleCellsAndVisitsNoMore) {
+    const RunCase& c = GetParam();
+    const bool across = c.direction == RunDirection::ACROSS;
+    grid.clear();
+    const int visited = drawCellRun(across ? ql::Vector(c.along, c.beside) : ql::Vector(c.beside, c.along),
+                                    c.length, c.direction, '#', ql::WHITE);
+
+    const int cells = across ? ql::CellGrid::COLUMNS : ql::CellGrid::ROWS;
+    const int line = across ? 5 : 7;
+    std::string expected(static_cast<size_t>(cells), ' ');
+    for (int i = c.firstShown; i >= 0 && i < c.lastShown; ++i) expected[static_cast<size_t>(i)] = '#';
+    std::string shown;
+    for (int i = 0; i < cells; ++i) shown += across ? grid.charAt(i, line) : grid.charAt(line, i);
+    EXPECT_EQ(shown, expected);
+    // Every other row or column stays empty.
+    int elsewhere = 0;
+    for (int row = 0; row < ql::CellGrid::ROWS; ++row)
+        for (int column = 0; column < ql::CellGrid::COLUMNS; ++column)
+            if (grid.charAt(column, row) != ' ' && (across ? row : column) != line) ++elsewhere;
+    EXPECT_EQ(elsewhere, 0);
+
+    // The cost: the cells that show, and at most two more on each side.
+    const int showing = c.firstShown < 0 ? 0 : c.lastShown - c.firstShown;
+    EXPECT_GE(visited, showing);
+    EXPECT_LE(visited, showing + 4);
+}
+
+constexpr float INF = std::numeric_limits<float>::infinity();
+constexpr float NOT_A_NUMBER = std::numeric_limits<float>::quiet_NaN();
+constexpr float LOWEST = std::numeric_limits<float>::lowest();
+constexpr RunDirection ACROSS = RunDirection::ACROSS;
+constexpr RunDirection DOWN = RunDirection::DOWN;
+
+INSTANTIATE_TEST_SUITE_P(
+    Origins, CellRunTable,
+    ::testing::Values(
+        RunCase{"Inside", ACROSS, 3, 5, 10, 3, 13},
+        RunCase{"FractionalStartShowsInTheNearestCells", ACROSS, -0.4f, 5, 3, 0, 3},
+        RunCase{"StartsLeftOfTheView", ACROSS, -50, 5, 100, 0, 50},
+        RunCase{"RunsOnPastTheRightEdge", ACROSS, 70, 5, 2000000000, 70, 80},
+        RunCase{"LowestIntOriginEndsAtMinusTwo", ACROSS, -2147483648.0f, 5, INT_MAX, -1, -1},
+        RunCase{"LowestIntOriginPlus128ReachesPastTheView", ACROSS, -2147483520.0f, 5, INT_MAX, 0, 80},
+        RunCase{"ABillionLeftReachesColumn67", ACROSS, -1000100032.0f, 5, 1000100100, 0, 68},
+        RunCase{"FarRight", ACROSS, 2147483648.0f, 5, INT_MAX, -1, -1},
+        RunCase{"LowestFloat", ACROSS, LOWEST, 5, INT_MAX, -1, -1},
+        RunCase{"PlusInfinity", ACROSS, INF, 5, INT_MAX, -1, -1},
+        RunCase{"MinusInfinity", ACROSS, -INF, 5, INT_MAX, -1, -1},
+        RunCase{"NotANumber", ACROSS, NOT_A_NUMBER, 5, INT_MAX, -1, -1},
+        RunCase{"RowNotANumber", ACROSS, 0, NOT_A_NUMBER, INT_MAX, -1, -1},
+        RunCase{"RowFarBelow", ACROSS, 0, 1e9f, INT_MAX, -1, -1},
+        RunCase{"LengthZero", ACROSS, 0, 5, 0, -1, -1},
+        RunCase{"LowestLength", ACROSS, 0, 5, INT_MIN, -1, -1}, RunCase{"DownInside", DOWN, 2, 7, 5, 2, 7},
+        RunCase{"DownFractionalStartShowsInTheNearestCells", DOWN, 22.6f, 7, 5, 23, 24},
+        RunCase{"DownLowestIntOriginEndsAtMinusTwo", DOWN, -2147483648.0f, 7, INT_MAX, -1, -1},
+        RunCase{"DownLowestIntOriginPlus128ReachesPastTheView", DOWN, -2147483520.0f, 7, INT_MAX, 0, 24},
+        RunCase{"DownFromABillionUpReachesRow20", DOWN, -1000100032.0f, 7, 1000100053, 0, 21},
+        RunCase{"DownNotANumber", DOWN, NOT_A_NUMBER, 7, INT_MAX, -1, -1},
+        RunCase{"DownColumnMinusInfinity", DOWN, 0, -INF, INT_MAX, -1, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
