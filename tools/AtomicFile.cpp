@@ -89,6 +89,8 @@ bool AtomicFile::open() {
         // A file the user may not write is not replaced behind their back.
         if (access(target.c_str(), W_OK) != 0) return fail("cannot write " + target);
         mode = info.st_mode & 07777;
+        owner = info.st_uid;
+        group = info.st_gid;
     } else {
         mode = defaultMode();
     }
@@ -116,6 +118,8 @@ bool AtomicFile::write(const std::string& bytes) {
 
 bool AtomicFile::commit() {
     if (!open()) return false;
+    // Ownership only matters to (and only works for) root; a failure is harmless.
+    if (hadTarget && fchown(fd, static_cast<uid_t>(owner), static_cast<gid_t>(group)) != 0) errno = 0;
     if (fchmod(fd, static_cast<mode_t>(mode)) != 0) return fail("cannot set the permissions of " + temporary);
     if (fsync(fd) != 0) return fail("cannot flush " + temporary + " to disk");
     const int closing = fd;

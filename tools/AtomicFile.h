@@ -5,11 +5,12 @@
 
 /// Replaces a file whole or not at all. The new bytes go to a temporary file
 /// in the target's own folder (so the rename stays on one file system); on
-/// commit it is flushed, synced to disk, given the original's permission
-/// bits (a new file gets those the umask allows) and renamed over the
-/// target. Every failure leaves the target as it was and removes the
-/// temporary file; error() then says what went wrong. A symbolic link is
-/// followed: the file it names is replaced, the link stays.
+/// commit it is synced to disk, given the original's permission bits and,
+/// where allowed, its owner (a new file gets the bits the umask allows), and
+/// renamed over the target. Every failure leaves the target as it was and
+/// removes the temporary file; error() then says what went wrong. A symbolic
+/// link is followed: the file it names is replaced, the link stays. Other
+/// hard links to the old file keep the old bytes.
 class AtomicFile {
 public:
     explicit AtomicFile(const std::string& path);
@@ -51,6 +52,8 @@ private:
     int fd = -1;
     bool hadTarget = false;
     unsigned int mode = 0;
+    unsigned int owner = 0;
+    unsigned int group = 0;
 };
 
 #endif

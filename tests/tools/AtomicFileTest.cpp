@@ -66,6 +66,13 @@ TEST(AtomicFile, ReplacesTheFileAndKeepsItsPermissions) {
     EXPECT_EQ(contents("f/level.txt"), "new bytes");
     EXPECT_EQ(modeOf("f/level.txt"), 0640u);
     EXPECT_EQ(listing("f"), std::vector<std::string>{"level.txt"});
+    if (geteuid() == 0) { // only root can give a file away: it keeps its owner
+        ASSERT_EQ(chown("f/level.txt", 65534, 65534), 0);
+        ASSERT_TRUE(AtomicFile::replace("f/level.txt", "newer", error)) << error;
+        struct stat owned;
+        ASSERT_EQ(stat("f/level.txt", &owned), 0);
+        EXPECT_EQ(owned.st_uid, 65534u);
+    }
 
     // A new file gets what the umask allows; a link keeps pointing at the file it names.
     const mode_t mask = umask(022);
