@@ -5,6 +5,7 @@
 #include "RegularFile.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
@@ -59,16 +60,19 @@ int LevelPreview::picture(Session& session, const std::string& path, std::vector
         session.previewLevel(path);
     } else {
         // The loader insists on 24 header lines: load a copy that has them.
-        char name[] = "/tmp/quillon-preview-XXXXXX";
-        const int fd = mkstemp(name);
+        // A copy cut short (a full disk) would draw a wrong picture: none then.
+        const char* folder = std::getenv("TMPDIR");
+        std::string name = std::string(folder && *folder ? folder : "/tmp") + "/quillon-preview-XXXXXX";
+        const int fd = mkstemp(&name[0]);
         if (fd < 0) return -1;
         close(fd);
-        {
-            std::ofstream copy(name, std::ios::binary);
-            copy << std::string(HEADER_LINES, '\n') << bytes.substr(bodyStart);
-        }
-        session.previewLevel(name);
-        std::remove(name);
+        std::ofstream copy(name, std::ios::binary);
+        copy << std::string(HEADER_LINES, '\n') << bytes.substr(bodyStart);
+        copy.close();
+        const bool written = !copy.fail();
+        if (written) session.previewLevel(name);
+        std::remove(name.c_str());
+        if (!written) return -1;
     }
     rows = PictureText::rows(session.picture());
     return 0;

@@ -69,10 +69,16 @@ int main(int argc, char** argv) {
             status = BAD_INPUT;
             continue;
         }
-        if (!LevelPreview::findBody(bytes, bodyStart, headerLines) ||
-            LevelPreview::picture(session, path, rows) != 0) {
+        if (!LevelPreview::findBody(bytes, bodyStart, headerLines)) {
             std::cerr << path
                       << ": not a level file (line 25 is not \"eol\", and no line of a short header is)\n";
+            status = BAD_INPUT;
+            continue;
+        }
+        if (LevelPreview::picture(session, path, rows) != 0) {
+            std::cerr << path
+                      << ": cannot make its picture (the file changed, or the copy with a "
+                         "full header could not be written to the temporary folder)\n";
             status = BAD_INPUT;
             continue;
         }

@@ -133,6 +133,11 @@ if mount -t tmpfs -o size=64k tmpfs "$work/full" 2>/dev/null; then
     same "$work/full/stale.txt" "$work/stale.orig"
     expect 2 "No space left on device" "$replay" --rehash "$work/full/stale.replay"
     same "$work/full/stale.replay" "$work/stale.replay.orig"
+    # A short header is drawn from a full copy in the temporary folder: full too.
+    tail -n +25 "$work/stale.orig" > "$work/short.txt"
+    cp "$work/short.txt" "$work/short.orig"
+    expect 2 "cannot make its picture" env TMPDIR="$work/full" "$preview" --write-header "$work/short.txt"
+    same "$work/short.txt" "$work/short.orig"
 else
     echo "skipped: mounting a tmpfs is not permitted here"
 fi
