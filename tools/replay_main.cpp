@@ -29,7 +29,9 @@ const char* const USAGE =
     "  --trace       one line per frame: frame x y horizontalSpeed verticalSpeed airborne keys\n"
     "  --picture N   print frame N (from 1) as 24 lines of text; may be repeated\n"
     "  --watch       play in the window at the real frame rate (with --level: from the keyboard)\n"
-    "  --record F    with --level --watch: write the keys played into the replay file F\n"
+    "  --record F    with --level --watch: write the keys played into the replay file F (made\n"
+    "                before the play; kept in F.unsaved-XXXXXX or the temporary folder if it\n"
+    "                cannot be written at the end; an existing F must be a replay)\n"
     "  --rehash      write the level's current hash into the replay, then play it\n"
     "  --coverage    check that every one of the 24 levels, and the whole game, has a replay\n"
     "  --levels      print the 24 level paths in play order\n"
@@ -124,6 +126,15 @@ int playFromKeyboard(const std::string& level, const std::string& recordPath) {
         return BAD_INPUT;
     }
     if (recordPath.empty()) return WindowPlayer::play(level, nullptr);
+    // A recording replaces only a replay (or an empty file), never a level
+    // or anything else named by mistake.
+    std::string existing;
+    ReplayFile old;
+    if (RegularFile::read(recordPath, existing, problem) && !existing.empty() && !old.parse(existing)) {
+        std::cerr << "quillon-replay: " << recordPath
+                  << " exists and is not a replay: refusing to record over it\n";
+        return BAD_INPUT;
+    }
     AtomicFile output(recordPath);
     if (!output.open()) {
         std::cerr << "quillon-replay: cannot record into " << recordPath << ": " << output.error() << "\n";

@@ -82,6 +82,9 @@ expect 2 "is a directory" "$replay" --level "$work/adir.txt" --watch
 echo "-- --record refuses a path it cannot write before the play (no window needed)"
 expect 2 "cannot record into $work/gone/x.replay" env DISPLAY= "$replay" --level "$level" --watch --record "$work/gone/x.replay"
 expect 2 "is a directory" env DISPLAY= "$replay" --level "$level" --watch --record "$work/adir.txt"
+cp "$level" "$work/level.orig"
+expect 2 "is not a replay: refusing" env DISPLAY= "$replay" --level "$level" --watch --record "$level"
+same "$level" "$work/level.orig"
 
 echo "-- run from the wrong folder: refused, nothing written"
 (
