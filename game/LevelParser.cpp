@@ -3,6 +3,7 @@
 #include "EngineEvents.h"
 #include "GameEvents.h"
 #include "GameManager.h"
+#include "LevelFormat.h"
 #include "LineReader.h"
 #include "LogManager.h"
 #include "Splash.h"
@@ -16,8 +17,6 @@
 namespace {
 
 constexpr int ESCAPE_KEY = 36;
-/// Free-text lines before "eol": one per row of the grid.
-constexpr int HEADER_LINES = 24;
 const ql::Vector PARKED(-10, -10);
 
 using RecordReader = void (LevelParser::*)(std::istream&);
@@ -85,10 +84,8 @@ void LevelParser::loadLevel(const std::string& path) {
     // A file that does not open reads as one with no lines.
     std::ifstream stream(path);
     std::string line;
-    for (int i = 0; i < HEADER_LINES; ++i) ql::readLine(stream, line);
-    ql::readLine(stream, line);
     placed = false;
-    if (line != "eol") {
+    if (!LevelFormat::readHeader(stream)) {
         log.writeLog("No end level token.");
         return;
     }

@@ -1,16 +1,10 @@
 #include "LevelHash.h"
 
+#include "LevelFormat.h"
+#include "RegularFile.h"
 #include "StartupResources.h"
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
-
-namespace {
-
-constexpr int HEADER_LINES = 24;
-
-} // namespace
 
 uint64_t LevelHash::fnv1a(const std::string& bytes, uint64_t seed) {
     uint64_t hash = seed;
@@ -21,12 +15,11 @@ uint64_t LevelHash::fnv1a(const std::string& bytes, uint64_t seed) {
     return hash;
 }
 
-bool LevelHash::readBody(const std::string& path, std::string& body) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+bool LevelHash::readBody(const std::string& path, std::string& body, std::string& reason) {
+    std::string bytes;
+    if (!RegularFile::read(path, bytes, reason)) return false;
     size_t start = 0;
-    for (int line = 0; line < HEADER_LINES; ++line) {
+    for (int line = 0; line < LevelFormat::HEADER_LINES; ++line) {
         const size_t feed = bytes.find('\n', start);
         if (feed == std::string::npos) {
             start = bytes.size();
@@ -38,19 +31,19 @@ bool LevelHash::readBody(const std::string& path, std::string& body) {
     return true;
 }
 
-bool LevelHash::ofLevel(const std::string& path, uint64_t& hash) {
+bool LevelHash::ofLevel(const std::string& path, uint64_t& hash, std::string& reason) {
     std::string body;
-    if (!readBody(path, body)) return false;
+    if (!readBody(path, body, reason)) return false;
     hash = fnv1a(body);
     return true;
 }
 
-bool LevelHash::ofGame(uint64_t& hash, std::string& missing) {
+bool LevelHash::ofGame(uint64_t& hash, std::string& problem) {
     hash = OFFSET_BASIS;
     for (const char* path : StartupResources::LEVELS) {
-        std::string body;
-        if (!readBody(path, body)) {
-            missing = path;
+        std::string body, reason;
+        if (!readBody(path, body, reason)) {
+            problem = std::string(path) + ": " + reason;
             return false;
         }
         hash = fnv1a(body, hash);

@@ -12,13 +12,14 @@ class LevelHash {
 public:
     static uint64_t fnv1a(const std::string& bytes, uint64_t seed = OFFSET_BASIS);
     /// The bytes after the first 24 lines (all of a shorter file's bytes are
-    /// header, so its body is empty). False when the file cannot be read.
-    static bool readBody(const std::string& path, std::string& body);
-    /// Hash of one level file's body; false when it cannot be read.
-    static bool ofLevel(const std::string& path, uint64_t& hash);
+    /// header, so its body is empty). False, with the reason, when the file
+    /// is not a readable regular file (RegularFile).
+    static bool readBody(const std::string& path, std::string& body, std::string& reason);
+    /// Hash of one level file's body; false with the reason when it cannot be read.
+    static bool ofLevel(const std::string& path, uint64_t& hash, std::string& reason);
     /// Hash of the 24 game levels' bodies, in play order, as one stream;
-    /// false when one of them cannot be read (missing names it).
-    static bool ofGame(uint64_t& hash, std::string& missing);
+    /// false when one of them cannot be read (problem: "path: reason").
+    static bool ofGame(uint64_t& hash, std::string& problem);
     /// 16 lower-case hex digits.
     static std::string toHex(uint64_t hash);
     /// Parses 1 to 16 hex digits; false on anything else.

@@ -4,6 +4,7 @@
 #include "LevelParser.h"
 #include "LevelPreview.h"
 #include "LevelRecordReader.h"
+#include "ObjectArray.h"
 #include "Player.h"
 
 #include <algorithm>
@@ -15,6 +16,11 @@ constexpr float COLUMNS = 80;
 constexpr float ROWS = 24;
 /// Steps a straight fall is followed before giving up.
 constexpr int MAX_FALL_STEPS = 10000;
+/// Objects in the world whatever the level: the LevelParser, the Player and the Exit.
+constexpr int ALWAYS_IN_WORLD = 3;
+/// Bullets one gun can have in flight: one shot every 61 steps at 0.5 cells
+/// a step crosses the 80 columns in about 160 steps.
+constexpr int BULLETS_PER_GUN = 3;
 
 struct Extent {
     float x1, y1, x2, y2;
@@ -76,6 +82,7 @@ std::vector<LintProblem> LevelLint::check(const std::string& file, const std::st
         records[i].object = parser.levelObjects[static_cast<int>(i)];
     checkGeometry();
     checkTriggers();
+    checkCapacity();
     std::stable_sort(problems.begin(), problems.end(),
                      [](const LintProblem& a, const LintProblem& b) { return a.line < b.line; });
     return problems;
@@ -234,6 +241,28 @@ void LevelLint::checkTriggers() {
             report(switched[i]->line, describe(*switched[i]) + " at " +
                                           cells(switched[i]->object->getPosition()) +
                                           " is named by no button trigger: nothing ever switches it");
+}
+
+void LevelLint::checkCapacity() {
+    // A restart reads the level again while the old copy still stands (it
+    // leaves in the frame's deletion pass), so the world must hold both,
+    // and the guns' bullets in flight, and the objects always there.
+    int guns = 0;
+    for (const LevelRecord& record : records) guns += record.keyword == "gun" ? 1 : 0;
+    const int count = static_cast<int>(records.size());
+    const int firstLost = ql::MAX_OBJECTS - ALWAYS_IN_WORLD - BULLETS_PER_GUN * guns - count;
+    if (firstLost >= count) return;
+    const int index = std::max(firstLost, 0);
+    report(
+        records[static_cast<size_t>(index)].line,
+        "the level makes " + std::to_string(count) +
+            " objects: a restart builds the new copy while the old one is still in the world (" +
+            std::to_string(ALWAYS_IN_WORLD) + " + 2 x " + std::to_string(count) +
+            (guns > 0 ? " + up to " + std::to_string(BULLETS_PER_GUN * guns) + " bullets" : std::string()) +
+            " objects, more than the world's " + std::to_string(ql::MAX_OBJECTS) + "), so after a death " +
+            describe(records[static_cast<size_t>(index)]) +
+            " and every record after it are missing; keep a level to " +
+            std::to_string((ql::MAX_OBJECTS - ALWAYS_IN_WORLD - BULLETS_PER_GUN * guns) / 2) + " records");
 }
 
 void LevelLint::checkWords(const LevelRecord& record) {

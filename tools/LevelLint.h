@@ -18,7 +18,9 @@ class Object;
 /// a stale header, movers stuck on or in something at their start, the
 /// invisible solid cell (0, 0), falls through thin floors, triggers that
 /// work nothing, moving walls no button names, objects outside the world,
-/// words that run off the screen, a line feed after the last record.
+/// words that run off the screen, a line feed after the last record, more
+/// records than the world holds twice over (a restart needs room for both
+/// copies of the level).
 class LevelLint {
 public:
     explicit LevelLint(Session& session) : session(session) {}
@@ -31,6 +33,7 @@ private:
     void checkMover(const std::string& name, int line, ql::Object* mover, bool player);
     void checkFall(const std::string& name, int line, ql::Object* mover, bool player);
     void checkTriggers();
+    void checkCapacity();
     void checkWords(const LevelRecord& record);
     void report(int line, const std::string& message);
     std::string describe(const LevelRecord& record) const;

@@ -1,10 +1,13 @@
 #include "LevelPreview.h"
 
+#include "LevelFormat.h"
 #include "PictureText.h"
+#include "RegularFile.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
-#include <iterator>
+#include <sstream>
 #include <unistd.h>
 
 namespace {
@@ -21,46 +24,55 @@ std::string lineAt(const std::string& bytes, size_t start, size_t& next) {
 
 } // namespace
 
-bool LevelPreview::readFile(const std::string& path, std::string& bytes) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) return false;
-    bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    return true;
-}
-
 bool LevelPreview::findBody(const std::string& bytes, size_t& bodyStart, int& headerLines) {
+    // The loader's rule: 24 lines of free text, whatever they hold, then "eol".
+    std::istringstream stream(bytes);
+    LevelFormat::skipHeader(stream);
+    const std::streampos afterHeader = stream.tellg();
+    if (afterHeader != std::streampos(-1) && LevelFormat::readEndOfHeader(stream)) {
+        bodyStart = static_cast<size_t>(afterHeader);
+        headerLines = HEADER_LINES;
+        return true;
+    }
+    // Not a level the loader plays. A header that is merely short is found
+    // by its last "eol" line: what follows it within the first 24 lines is
+    // body ("spawn", "fin", records), which never reads "eol".
+    bool found = false;
     size_t start = 0;
-    for (int line = 0; line <= HEADER_LINES && start < bytes.size(); ++line) {
+    for (int line = 0; line < HEADER_LINES && start < bytes.size(); ++line) {
         size_t next;
-        if (lineAt(bytes, start, next) == "eol") {
+        if (lineAt(bytes, start, next) == LevelFormat::END_OF_HEADER) {
             bodyStart = start;
             headerLines = line;
-            return true;
+            found = true;
         }
         start = next;
     }
-    return false;
+    return found;
 }
 
 int LevelPreview::picture(Session& session, const std::string& path, std::vector<std::string>& rows) {
-    std::string bytes;
+    std::string bytes, reason;
     size_t bodyStart;
     int headerLines;
-    if (!readFile(path, bytes) || !findBody(bytes, bodyStart, headerLines)) return -1;
+    if (!RegularFile::read(path, bytes, reason) || !findBody(bytes, bodyStart, headerLines)) return -1;
     if (headerLines == HEADER_LINES) {
         session.previewLevel(path);
     } else {
         // The loader insists on 24 header lines: load a copy that has them.
-        char name[] = "/tmp/quillon-preview-XXXXXX";
-        const int fd = mkstemp(name);
+        // A copy cut short (a full disk) would draw a wrong picture: none then.
+        const char* folder = std::getenv("TMPDIR");
+        std::string name = std::string(folder && *folder ? folder : "/tmp") + "/quillon-preview-XXXXXX";
+        const int fd = mkstemp(&name[0]);
         if (fd < 0) return -1;
         close(fd);
-        {
-            std::ofstream copy(name, std::ios::binary);
-            copy << std::string(HEADER_LINES, '\n') << bytes.substr(bodyStart);
-        }
-        session.previewLevel(name);
-        std::remove(name);
+        std::ofstream copy(name, std::ios::binary);
+        copy << std::string(HEADER_LINES, '\n') << bytes.substr(bodyStart);
+        copy.close();
+        const bool written = !copy.fail();
+        if (written) session.previewLevel(name);
+        std::remove(name.c_str());
+        if (!written) return -1;
     }
     rows = PictureText::rows(session.picture());
     return 0;

@@ -1,6 +1,7 @@
 #ifndef LEVEL_PREVIEW_H
 #define LEVEL_PREVIEW_H
 
+#include "LevelFormat.h"
 #include "Session.h"
 
 #include <string>
@@ -13,16 +14,19 @@
 /// this picture, each row without trailing blanks.
 class LevelPreview {
 public:
-    static constexpr int HEADER_LINES = 24;
+    static constexpr int HEADER_LINES = LevelFormat::HEADER_LINES;
 
-    /// Finds the "eol" line among the first 25 lines of a level's bytes.
-    /// Gives the byte offset where it starts and the number of lines before
-    /// it; false when there is none (the file is not a level).
+    /// Finds where a level's body ("eol" and what follows) starts, as the
+    /// loader does: line 25, after 24 lines of free text, whatever they hold.
+    /// For a file the loader refuses because its header is short, the last
+    /// "eol" among the first 24 lines, so --write-header can set it right.
+    /// Gives the byte offset and the number of lines before it; false when
+    /// neither applies (the file is not a level).
     static bool findBody(const std::string& bytes, size_t& bodyStart, int& headerLines);
 
     /// Draws the level at path into rows (24 rows of 80 characters). A
     /// header of another length than 24 lines is set right in a temporary
-    /// copy first. -1 when the file cannot be read or has no "eol" line.
+    /// copy first. -1 when the file cannot be read (RegularFile) or findBody finds no body.
     static int picture(Session& session, const std::string& path, std::vector<std::string>& rows);
 
     /// The file's bytes with everything before "eol" replaced by the rows,
@@ -33,9 +37,6 @@ public:
     /// Line (from 1) of the first header line that differs from the rows as
     /// a header keeps them; 0 when the header is the picture.
     static int headerDifference(const std::string& bytes, const std::vector<std::string>& rows);
-
-    /// Reads a whole file; false when it cannot be read.
-    static bool readFile(const std::string& path, std::string& bytes);
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "LevelRecordReader.h"
 
+#include "LevelFormat.h"
 #include "LevelPreview.h"
 #include "LineReader.h"
 #include "LoaderLines.h"
@@ -15,9 +16,9 @@ bool LevelRecordReader::read(const std::string& bytes) {
     records.clear();
     LoaderLines lines(bytes);
     int number = 0;
-    for (int i = 0; i < LevelPreview::HEADER_LINES; ++i) lines.read(number);
+    for (int i = 0; i < LevelFormat::HEADER_LINES; ++i) lines.read(number);
     const std::string eol = lines.read(number);
-    if (eol != "eol") {
+    if (eol != LevelFormat::END_OF_HEADER) {
         size_t bodyStart;
         int headerLines;
         if (LevelPreview::findBody(bytes, bodyStart, headerLines))

@@ -1,11 +1,10 @@
 #include "ReplayFile.h"
 
 #include "LevelHash.h"
+#include "RegularFile.h"
 
 #include <algorithm>
 #include <climits>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 const int ReplayFile::KEYS[KEY_COUNT] = {0, 3, 5, 11, 57, 58, 36};
@@ -40,19 +39,21 @@ const char* ReplayFile::keyName(int key) {
 }
 
 bool ReplayFile::read(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
+    std::string text, reason;
+    if (!RegularFile::read(path, text, reason)) {
         *this = ReplayFile();
-        errors.push_back(lineError(0, "cannot read " + path));
+        errors.push_back(lineError(0, reason));
         return false;
     }
-    return parse(std::string((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>()));
+    return parse(text);
 }
 
 bool ReplayFile::parse(const std::string& text) {
     *this = ReplayFile();
     bool haveLevel = false, haveHash = false, haveLimit = false;
-    std::istringstream stream(text);
+    // An editor's UTF-8 byte order mark is not part of the first line.
+    const bool bom = text.compare(0, 3, "\xEF\xBB\xBF") == 0;
+    std::istringstream stream(bom ? text.substr(3) : text);
     std::string line;
     for (int number = 1; std::getline(stream, line); ++number) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -150,12 +151,20 @@ void ReplayFile::appendFrames(int frames, const std::vector<int>& keys) {
 }
 
 std::vector<int> ReplayFile::keysAt(int frame) const {
-    int first = 1;
-    for (const Run& run : runs) {
-        if (frame >= first && frame < first + run.frames) return run.keys;
-        first += run.frames;
+    // The last frame of every run, kept as long as the runs only grow at the
+    // end: a whole replay is looked up in log time per frame.
+    const bool lastRunSame =
+        !runEnds.empty() && runEnds.size() == runs.size() &&
+        runEnds.back() - (runEnds.size() > 1 ? runEnds[runEnds.size() - 2] : 0) == runs.back().frames;
+    if (!lastRunSame) {
+        runEnds.clear();
+        long long end = 0;
+        for (const Run& run : runs) runEnds.push_back(end += run.frames);
     }
-    return {};
+    if (frame < 1) return {};
+    const auto run = std::lower_bound(runEnds.begin(), runEnds.end(), static_cast<long long>(frame));
+    if (run == runEnds.end()) return {};
+    return runs[static_cast<size_t>(run - runEnds.begin())].keys;
 }
 
 int ReplayFile::totalFrames() const {

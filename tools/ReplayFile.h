@@ -40,7 +40,9 @@ public:
     };
 
     /// Reads a replay; false with the problems as "line N: message" in
-    /// errors when it is not well formed (an unreadable file gives "line 0").
+    /// errors when it is not well formed (a path that is not a readable
+    /// regular file gives "line 0: <reason>"). A UTF-8 byte order
+    /// mark at the start is skipped.
     bool read(const std::string& path);
     /// Parses replay text; the same rules as read.
     bool parse(const std::string& text);
@@ -51,7 +53,9 @@ public:
     /// are the same.
     void appendFrames(int frames, const std::vector<int>& keys);
 
-    /// Keys held in frame (counted from 1); none outside the runs.
+    /// Keys held in frame (counted from 1); none outside the runs. Log time
+    /// in the number of runs, as long as runs change only at the end (parse,
+    /// appendFrames).
     std::vector<int> keysAt(int frame) const;
     /// Frames covered by the runs.
     int totalFrames() const;
@@ -63,6 +67,10 @@ public:
     int limit = 0;
     std::vector<Run> runs;
     std::vector<std::string> errors;
+
+private:
+    /// keysAt's index: the last frame of each run.
+    mutable std::vector<long long> runEnds;
 };
 
 #endif

@@ -14,20 +14,16 @@ void ReplayRunner::setPictures(const std::vector<int>& frames, std::ostream* out
     pictureOut = out;
 }
 
-bool ReplayRunner::hashMatches(const ReplayFile& replay, std::string& actual) {
+ReplayRunner::HashCheck ReplayRunner::checkHash(const ReplayFile& replay, std::string& actual) {
     uint64_t hash = 0;
-    if (replay.isGame()) {
-        std::string missing;
-        if (!LevelHash::ofGame(hash, missing)) {
-            actual = "cannot read " + missing;
-            return false;
-        }
-    } else if (!LevelHash::ofLevel(replay.level, hash)) {
-        actual = "cannot read " + replay.level;
-        return false;
+    std::string problem;
+    if (replay.isGame() ? !LevelHash::ofGame(hash, problem)
+                        : !LevelHash::ofLevel(replay.level, hash, problem)) {
+        actual = replay.isGame() ? problem : replay.level + ": " + problem;
+        return UNREADABLE;
     }
     actual = LevelHash::toHex(hash);
-    return hash == replay.hash;
+    return hash == replay.hash ? MATCHES : DIFFERS;
 }
 
 std::string ReplayRunner::traceLine(int frame, const std::vector<int>& keys) {

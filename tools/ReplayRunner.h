@@ -39,10 +39,11 @@ public:
     /// the limit.
     Outcome run();
 
+    enum HashCheck { MATCHES, DIFFERS, UNREADABLE };
     /// Compares the replay's hash with its level's (or the whole game's).
-    /// False when they differ or the level cannot be read; actual is then
-    /// the level's hash, or a message when it cannot be read.
-    static bool hashMatches(const ReplayFile& replay, std::string& actual);
+    /// actual is the level's hash in hex, or for UNREADABLE "path: reason"
+    /// (a level missing, a directory, ...: the replay cannot be judged).
+    static HashCheck checkHash(const ReplayFile& replay, std::string& actual);
 
     /// The trace line of the frame just run: frame, player x y, horizontal
     /// and vertical speed, airborne (0/1), keys held.

@@ -6,11 +6,9 @@
 #include "GameManager.h"
 #include "InputManager.h"
 #include "KeyRecorder.h"
-#include "LevelHash.h"
 #include "Session.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 
 namespace {
@@ -55,19 +53,18 @@ ReplayRunner::Outcome WindowPlayer::watch(const ReplayFile& replay) {
     return outcome;
 }
 
-int WindowPlayer::play(const std::string& level, const std::string& recordPath) {
+int WindowPlayer::play(const std::string& level, ReplayFile* record) {
     Session session(Session::WINDOW);
     requireWindow();
     KeyRecorder keyboard;
     ql::InputManager::getInstance().setSource(&keyboard);
     session.startLevel(level);
-    ReplayFile record;
     Pacing pacing;
     ql::GameManager& game = ql::GameManager::getInstance();
     int lingering = -1;
     while (!game.getGameOver() && lingering != 0) {
         session.frame();
-        if (lingering < 0) record.appendFrames(1, keyboard.takeFrameKeys());
+        if (lingering < 0 && record) record->appendFrames(1, keyboard.takeFrameKeys());
         pacing.endFrame();
         if (lingering > 0)
             --lingering;
@@ -83,18 +80,5 @@ int WindowPlayer::play(const std::string& level, const std::string& recordPath) 
         std::cout << "quit at frame " << session.framesRun() << " without reaching the exit\n";
     std::cout << "deaths: " << seen.reloadCount << "\n";
 
-    if (!recordPath.empty()) {
-        record.comments.push_back("# Recorded from the keyboard with quillon-replay --record.");
-        record.level = level;
-        LevelHash::ofLevel(level, record.hash);
-        record.limit = record.totalFrames() + 60;
-        std::ofstream out(recordPath, std::ios::binary);
-        out << record.toText();
-        if (!out) {
-            std::cerr << "cannot write " << recordPath << "\n";
-            return 2;
-        }
-        std::cout << "recorded " << record.totalFrames() << " frames into " << recordPath << "\n";
-    }
     return seen.firstExitFrame > 0 && seen.reloadCount == 0 ? 0 : 1;
 }

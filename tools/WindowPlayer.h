@@ -22,11 +22,11 @@ public:
     static ReplayRunner::Outcome watch(const ReplayFile& replay);
 
     /// One level from the keyboard; a death restarts it as in the game.
-    /// Ends on Escape or a second after the exit is reached. When recordPath
-    /// is not empty, the keys of every frame are written there as a replay.
+    /// Ends on Escape or a second after the exit is reached. When record is
+    /// not null, the keys of every frame are appended to its runs.
     /// Writes the outcome lines to stdout; the exit status to return.
     /// Without a window it says why and ends the program with NO_WINDOW.
-    static int play(const std::string& level, const std::string& recordPath);
+    static int play(const std::string& level, ReplayFile* record);
 };
 
 #endif

@@ -1,13 +1,14 @@
 // quillon-lint: checks level and sprite files; every problem is printed as
 // "file:line: message". Run from the repository root.
 #include "LevelLint.h"
-#include "LevelPreview.h"
+#include "LintFileKind.h"
+#include "RegularFile.h"
 #include "Session.h"
+#include "SpriteCheck.h"
 #include "SpriteLint.h"
 #include "StartupResources.h"
 
 #include <algorithm>
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -17,15 +18,26 @@ namespace {
 const char* const USAGE =
     "usage: quillon-lint <level or sprite file>...\n"
     "       quillon-lint --game   (the 24 levels and 19 sprites the game loads)\n"
-    "  a file whose first line is a \"frames\" tag is checked as a sprite, any other as a level\n"
-    "exit status: 0 nothing to report, 1 problems, 2 bad usage, 77 (--game) no level file exists yet\n";
+    "  a file is a level when a folder on its path is named \"levels\" or its line 25 is \"eol\",\n"
+    "  a sprite when a folder is named \"sprites\" or its first line is a \"frames\" tag, else a level\n"
+    "exit status: 0 nothing to report, 1 problems, 2 bad usage or input (a file that is not a\n"
+    "  readable regular file, --game run where no level file is, or sprites that cannot be loaded)\n";
 
-constexpr int SKIPPED = 77;
+constexpr int PROBLEMS = 1;
+constexpr int BAD_INPUT = 2;
+
+struct Input {
+    std::string path;
+    LintFileKind::Kind kind;
+    bool known; // the kind is given (--game), not guessed
+    std::string bytes;
+    std::string problem; // why it cannot be read; empty when read
+};
 
 } // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> files;
+    std::vector<Input> inputs;
     bool game = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -36,47 +48,65 @@ int main(int argc, char** argv) {
             return 0;
         } else if (!arg.empty() && arg[0] == '-') {
             std::cerr << "quillon-lint: unknown option " << arg << "\n" << USAGE;
-            return 2;
+            return BAD_INPUT;
         } else {
-            files.push_back(arg);
+            inputs.push_back({arg, LintFileKind::LEVEL, false, "", ""});
         }
     }
     if (game) {
         int present = 0;
+        std::string reason;
         for (const char* level : StartupResources::LEVELS) {
-            present += std::ifstream(level) ? 1 : 0;
-            files.push_back(level);
+            present += RegularFile::check(level, reason) ? 1 : 0;
+            inputs.push_back({level, LintFileKind::LEVEL, true, "", ""});
         }
         if (present == 0) {
-            std::cout << "quillon-lint: none of the 24 level files exists yet under Resources/levels/: "
-                         "nothing to check\n";
-            return SKIPPED;
+            std::cerr << "quillon-lint: none of the 24 level files is under Resources/levels/ here: run "
+                         "from the repository root, the game's working directory\n";
+            return BAD_INPUT;
         }
-        for (const StartupResources::Entry& sprite : StartupResources::SPRITES) files.push_back(sprite.path);
+        for (const StartupResources::Entry& sprite : StartupResources::SPRITES)
+            inputs.push_back({sprite.path, LintFileKind::SPRITE, true, "", ""});
     }
-    if (files.empty()) {
+    if (inputs.empty()) {
         std::cerr << USAGE;
-        return 2;
+        return BAD_INPUT;
+    }
+
+    bool anyLevel = false;
+    for (Input& input : inputs) {
+        if (!RegularFile::read(input.path, input.bytes, input.problem)) continue;
+        if (!input.known) input.kind = LintFileKind::of(input.path, input.bytes);
+        anyLevel = anyLevel || input.kind == LintFileKind::LEVEL;
     }
 
     Session session;
+    std::string problem;
+    // A level is checked as the game builds it, which needs the sprites.
+    if (anyLevel && !SpriteCheck::allLoaded(problem)) {
+        std::cerr << "quillon-lint: " << problem << "\n";
+        return BAD_INPUT;
+    }
     LevelLint levels(session);
     int count = 0;
-    for (const std::string& path : files) {
-        std::string bytes;
+    bool unreadable = false;
+    for (const Input& input : inputs) {
         std::vector<LintProblem> problems;
-        if (!LevelPreview::readFile(path, bytes))
-            problems.push_back({path, 1, "cannot read the file"});
-        else if (SpriteLint::looksLikeSprite(bytes))
-            problems = SpriteLint::check(path, bytes);
-        else
-            problems = levels.check(path, bytes);
+        if (!input.problem.empty()) {
+            problems.push_back({input.path, 1, "cannot check it: " + input.problem});
+            unreadable = true;
+        } else if (input.kind == LintFileKind::SPRITE) {
+            problems = SpriteLint::check(input.path, input.bytes);
+        } else {
+            problems = levels.check(input.path, input.bytes);
+        }
         std::stable_sort(problems.begin(), problems.end(),
                          [](const LintProblem& a, const LintProblem& b) { return a.line < b.line; });
-        for (const LintProblem& problem : problems) std::cout << problem.toString() << "\n";
+        for (const LintProblem& found : problems) std::cout << found.toString() << "\n";
         count += static_cast<int>(problems.size());
     }
     if (count > 0)
-        std::cerr << "quillon-lint: " << count << " problem(s) in " << files.size() << " file(s)\n";
-    return count > 0 ? 1 : 0;
+        std::cerr << "quillon-lint: " << count << " problem(s) in " << inputs.size() << " file(s)\n";
+    if (unreadable) return BAD_INPUT;
+    return count > 0 ? PROBLEMS : 0;
 }

@@ -1,10 +1,12 @@
 // quillon-preview: prints a level's first picture, or writes it into the
 // level's 24 header lines. Run from the repository root.
+#include "AtomicFile.h"
 #include "LevelPreview.h"
 #include "PictureText.h"
+#include "RegularFile.h"
 #include "Session.h"
+#include "SpriteCheck.h"
 
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -17,7 +19,12 @@ const char* const USAGE =
     "  prints the level's first frame as 24 lines of 80 characters\n"
     "  --color         ANSI colours, for a terminal\n"
     "  --write-header  replace the lines before \"eol\" by the picture (24 lines), keeping\n"
-    "                  every byte from \"eol\" on\n";
+    "                  every byte from \"eol\" on; the file is replaced whole or not at all\n"
+    "exit status: 0 done, 1 a header could not be written, 2 bad usage or input (a file that is\n"
+    "  not a readable level, or sprites that cannot be loaded: run from the repository root)\n";
+
+constexpr int NOT_WRITTEN = 1;
+constexpr int BAD_INPUT = 2;
 
 } // namespace
 
@@ -35,25 +42,44 @@ int main(int argc, char** argv) {
             return 0;
         } else if (!arg.empty() && arg[0] == '-') {
             std::cerr << "quillon-preview: unknown option " << arg << "\n" << USAGE;
-            return 2;
+            return BAD_INPUT;
         } else {
             files.push_back(arg);
         }
     }
     if (files.empty() || (!writeHeader && files.size() != 1)) {
         std::cerr << USAGE;
-        return 2;
+        return BAD_INPUT;
     }
 
     Session session;
+    std::string problem;
+    if (!SpriteCheck::allLoaded(problem)) {
+        std::cerr << "quillon-preview: " << problem << "\n";
+        return BAD_INPUT;
+    }
     int status = 0;
     for (const std::string& path : files) {
+        std::string bytes;
+        size_t bodyStart;
+        int headerLines;
         std::vector<std::string> rows;
+        if (!RegularFile::read(path, bytes, problem)) {
+            std::cerr << path << ": " << problem << "\n";
+            status = BAD_INPUT;
+            continue;
+        }
+        if (!LevelPreview::findBody(bytes, bodyStart, headerLines)) {
+            std::cerr << path
+                      << ": not a level file (line 25 is not \"eol\", and no line of a short header is)\n";
+            status = BAD_INPUT;
+            continue;
+        }
         if (LevelPreview::picture(session, path, rows) != 0) {
-            std::cerr
-                << path
-                << ": not a level file (cannot read it, or no \"eol\" line within its first 25 lines)\n";
-            status = 1;
+            std::cerr << path
+                      << ": cannot make its picture (the file changed, or the copy with a "
+                         "full header could not be written to the temporary folder)\n";
+            status = BAD_INPUT;
             continue;
         }
         if (!writeHeader) {
@@ -61,21 +87,14 @@ int main(int argc, char** argv) {
                                 : PictureText::plain(session.picture()));
             continue;
         }
-        std::string bytes;
-        size_t bodyStart;
-        int headerLines;
-        LevelPreview::readFile(path, bytes);
-        LevelPreview::findBody(bytes, bodyStart, headerLines);
         const std::string updated = LevelPreview::withHeader(bytes, bodyStart, rows);
         if (updated == bytes) {
             std::cout << path << ": header up to date\n";
             continue;
         }
-        std::ofstream out(path, std::ios::binary);
-        out << updated;
-        if (!out) {
-            std::cerr << path << ": cannot write\n";
-            status = 1;
+        if (!AtomicFile::replace(path, updated, problem)) {
+            std::cerr << path << ": header not written, the file is unchanged: " << problem << "\n";
+            if (status == 0) status = NOT_WRITTEN;
             continue;
         }
         std::cout << path << ": header written\n";

@@ -1,9 +1,12 @@
 // quillon-replay: plays a replay headless (or in the window) and reports the
 // outcome. Run from the repository root, the game's working directory.
+#include "AtomicFile.h"
 #include "LevelHash.h"
+#include "RegularFile.h"
 #include "ReplayFile.h"
 #include "ReplayRunner.h"
 #include "Session.h"
+#include "SpriteCheck.h"
 #include "WindowPlayer.h"
 
 #include "StartupResources.h"
@@ -11,9 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
@@ -28,11 +29,15 @@ const char* const USAGE =
     "  --trace       one line per frame: frame x y horizontalSpeed verticalSpeed airborne keys\n"
     "  --picture N   print frame N (from 1) as 24 lines of text; may be repeated\n"
     "  --watch       play in the window at the real frame rate (with --level: from the keyboard)\n"
-    "  --record F    with --level --watch: write the keys played into the replay file F\n"
+    "  --record F    with --level --watch: write the keys played into the replay file F (made\n"
+    "                before the play; kept in F.unsaved-XXXXXX or the temporary folder if it\n"
+    "                cannot be written at the end; an existing F must be a replay)\n"
     "  --rehash      write the level's current hash into the replay, then play it\n"
     "  --coverage    check that every one of the 24 levels, and the whole game, has a replay\n"
     "  --levels      print the 24 level paths in play order\n"
-    "exit status: 0 goal reached with no death, 1 not, 2 bad usage or replay, 3 stale replay\n";
+    "exit status: 0 goal reached with no death, 1 not, 2 bad usage or input (a replay or level\n"
+    "  that cannot be read, sprites that cannot be loaded, a file that cannot be written),\n"
+    "  3 stale replay (its level has changed since)\n";
 
 constexpr int FAILED = 1;
 constexpr int BAD_INPUT = 2;
@@ -44,28 +49,25 @@ int usage(const std::string& problem) {
     return BAD_INPUT;
 }
 
-// Replaces the hash line of the replay file, keeping every other byte.
-bool rewriteHash(const std::string& path, const std::string& hex) {
+// Replaces the hash line of the replay file, keeping every other byte; the
+// file is replaced whole or not at all. False with the reason.
+bool rewriteHash(const std::string& path, const std::string& hex, std::string& problem) {
     std::string text;
-    {
-        std::ifstream in(path, std::ios::binary);
-        if (!in) return false;
-        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    }
+    if (!RegularFile::read(path, text, problem)) return false;
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
         if (end == std::string::npos) end = text.size();
-        if (text.compare(start, 5, "hash ") == 0) {
+        const size_t bom = start == 0 && text.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+        if (text.compare(start + bom, 5, "hash ") == 0) {
             size_t valueEnd = end;
             if (valueEnd > start && text[valueEnd - 1] == '\r') --valueEnd;
-            text.replace(start, valueEnd - start, "hash " + hex);
-            std::ofstream out(path, std::ios::binary);
-            out << text;
-            return static_cast<bool>(out);
+            text.replace(start + bom, valueEnd - start - bom, "hash " + hex);
+            return AtomicFile::replace(path, text, problem);
         }
         start = end + 1;
     }
+    problem = "no \"hash \" line";
     return false;
 }
 
@@ -73,10 +75,23 @@ bool rewriteHash(const std::string& path, const std::string& hex) {
 int coverage(const std::string& folder) {
     std::set<std::string> named;
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    std::filesystem::directory_iterator entries(folder, error);
+    if (error) {
+        std::cerr << "quillon-replay: cannot list the replay folder " << folder << ": " << error.message()
+                  << "\n";
+        return BAD_INPUT;
+    }
+    bool unreadable = false;
+    for (const auto& entry : entries) {
         if (entry.path().extension() != ".replay") continue;
         ReplayFile replay;
         // A replay that cannot be read proves nothing for the level it names.
+        std::string reason;
+        if (!RegularFile::check(entry.path().string(), reason)) {
+            std::cout << entry.path().string() << ": " << reason << "\n";
+            unreadable = true;
+            continue;
+        }
         if (!replay.read(entry.path().string())) {
             std::cout << entry.path().string() << ": not a well-formed replay\n";
             continue;
@@ -94,7 +109,57 @@ int coverage(const std::string& folder) {
         ++missing;
     }
     if (missing == 0) std::cout << "every level and the whole game have a replay\n";
+    if (unreadable) return BAD_INPUT;
     return missing == 0 ? 0 : FAILED;
+}
+
+// Plays one level from the keyboard; with a record path, the output is
+// made before the play so a path that cannot be written is refused at once.
+int playFromKeyboard(const std::string& level, const std::string& recordPath) {
+    std::string problem;
+    if (!RegularFile::check(level, problem)) {
+        std::cerr << "quillon-replay: " << level << ": " << problem << "\n";
+        return BAD_INPUT;
+    }
+    if (!SpriteCheck::filesPresent(problem)) {
+        std::cerr << "quillon-replay: " << problem << "\n";
+        return BAD_INPUT;
+    }
+    if (recordPath.empty()) return WindowPlayer::play(level, nullptr);
+    // A recording replaces only a replay (or an empty file), never a level
+    // or anything else named by mistake.
+    std::string existing;
+    ReplayFile old;
+    if (RegularFile::read(recordPath, existing, problem) && !existing.empty() && !old.parse(existing)) {
+        std::cerr << "quillon-replay: " << recordPath
+                  << " exists and is not a replay: refusing to record over it\n";
+        return BAD_INPUT;
+    }
+    AtomicFile output(recordPath);
+    if (!output.open()) {
+        std::cerr << "quillon-replay: cannot record into " << recordPath << ": " << output.error() << "\n";
+        return BAD_INPUT;
+    }
+    ReplayFile record;
+    const int status = WindowPlayer::play(level, &record);
+    record.comments.push_back("# Recorded from the keyboard with quillon-replay --record.");
+    record.level = level;
+    std::string reason;
+    LevelHash::ofLevel(level, record.hash, reason);
+    record.limit = record.totalFrames() + 60;
+    const std::string text = record.toText();
+    if (output.write(text) && output.commit()) {
+        std::cout << "recorded " << record.totalFrames() << " frames into " << recordPath << "\n";
+        return status;
+    }
+    std::cerr << "quillon-replay: cannot write " << recordPath << ": " << output.error() << "\n";
+    std::string kept;
+    if (AtomicFile::keepAside(recordPath, text, kept, reason))
+        std::cerr << "quillon-replay: the recording is kept in " << kept << "\n";
+    else
+        std::cerr << "quillon-replay: nowhere to keep the recording (" << reason << "); here it is:\n"
+                  << text;
+    return BAD_INPUT;
 }
 
 } // namespace
@@ -146,7 +211,7 @@ int main(int argc, char** argv) {
     if (!levelPath.empty()) {
         if (!watchOn || !replayPath.empty())
             return usage("--level plays from the keyboard: use it with --watch and no replay file");
-        return WindowPlayer::play(levelPath, recordPath);
+        return playFromKeyboard(levelPath, recordPath);
     }
     if (!recordPath.empty()) return usage("--record needs --level <level file> --watch");
     if (replayPath.empty()) return usage("no replay file");
@@ -158,30 +223,43 @@ int main(int argc, char** argv) {
     }
 
     std::string actual;
-    if (!ReplayRunner::hashMatches(replay, actual)) {
-        if (actual.rfind("cannot read", 0) == 0) {
-            std::cout << "STALE: " << replayPath << ": " << actual << "\n";
-            return STALE;
-        }
+    const ReplayRunner::HashCheck check = ReplayRunner::checkHash(replay, actual);
+    if (check == ReplayRunner::UNREADABLE) {
+        std::cerr << "quillon-replay: " << replayPath << ": cannot read its level: " << actual << "\n";
+        return BAD_INPUT;
+    }
+    if (check == ReplayRunner::DIFFERS) {
         if (!rehash) {
             std::cout << "STALE: " << replayPath << " was made for " << replay.level << " with hash "
                       << LevelHash::toHex(replay.hash) << "; the level's hash is now " << actual
                       << " (check the replay still solves it, then run with --rehash)\n";
             return STALE;
         }
-        if (!rewriteHash(replayPath, actual)) {
-            std::cerr << "quillon-replay: cannot rewrite the hash line of " << replayPath << "\n";
+        std::string problem;
+        if (!rewriteHash(replayPath, actual, problem)) {
+            std::cerr << "quillon-replay: cannot rewrite the hash line of " << replayPath
+                      << ", the file is unchanged: " << problem << "\n";
             return BAD_INPUT;
         }
         std::cout << "hash of " << replayPath << " set to " << actual << "\n";
         LevelHash::fromHex(actual, replay.hash);
     }
 
+    std::string problem;
+    // The window session loads the sprites only once the window is up.
+    if (watchOn && !SpriteCheck::filesPresent(problem)) {
+        std::cerr << "quillon-replay: " << problem << "\n";
+        return BAD_INPUT;
+    }
     ReplayRunner::Outcome outcome;
     if (watchOn) {
         outcome = WindowPlayer::watch(replay);
     } else {
         Session session;
+        if (!SpriteCheck::allLoaded(problem)) {
+            std::cerr << "quillon-replay: " << problem << "\n";
+            return BAD_INPUT;
+        }
         ReplayRunner runner(session, replay);
         if (traceOn) runner.setTrace(&std::cout);
         runner.setPictures(pictures, &std::cout);

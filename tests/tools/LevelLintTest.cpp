@@ -1,8 +1,13 @@
 #include "LevelLint.h"
+#include "GameEvents.h"
+#include "LevelParser.h"
 #include "LevelPreview.h"
+#include "LintFileKind.h"
+#include "RegularFile.h"
 #include "ResourceManager.h"
 #include "Session.h"
 #include "TestSupport.h"
+#include "WorldManager.h"
 
 #include <gtest/gtest.h>
 
@@ -136,5 +141,114 @@ TEST(LevelLint, AFallFasterThanTheMoversHeightPassesThroughAThinFloor) {
     EXPECT_EQ(problems[0].line, 26);
     EXPECT_NE(problems[0].message.find("falls through the horizontal of line 28"), std::string::npos);
 }
+
+TEST(LevelLint, AHeaderThatReadsEolIsFreeText) {
+    // Lines 2, 4 and 24 of the header read "eol": the loader reads them as
+    // text and the body at line 25, and so does the lint. Only the header
+    // itself is stale (it is not the picture).
+    Session session;
+    std::string bytes, reason;
+    ASSERT_TRUE(RegularFile::read(testsupport::testData("tools/eolheader.txt"), bytes, reason)) << reason;
+    testsupport::writeFile("eol.txt", bytes);
+    const std::vector<LintProblem> problems = LevelLint(session).check("eol.txt", bytes);
+    ASSERT_EQ(problems.size(), 1u) << listed(problems);
+    EXPECT_EQ(problems[0].line, 1);
+    EXPECT_NE(problems[0].message.find("stale header"), std::string::npos);
+}
+
+// Many small records after BASE: words, which never collide with anything.
+std::string manyRecords(int count) {
+    std::string body = BASE;
+    for (int i = 0; i < count; ++i) body += "\nwords\nWwords x\nwpos 20,2\neog";
+    return body;
+}
+
+struct Capacity {
+    int records; // in all, the floor included
+    bool warned;
+};
+
+void PrintTo(const Capacity& c, std::ostream* out) {
+    *out << c.records << " records";
+}
+
+class LevelLintCapacity : public testing::TestWithParam<Capacity> {};
+
+TEST_P(LevelLintCapacity, WarnsWhenARestartCannotHoldBothCopies) {
+    Session session;
+    const std::vector<LintProblem> problems = lint(session, manyRecords(GetParam().records - 1), true);
+    const std::string all = listed(problems);
+    const bool warned = all.find("a restart builds the new copy") != std::string::npos;
+    EXPECT_EQ(warned, GetParam().warned) << all.substr(0, 2000);
+    // Blamed on the first record lost: the last one (4 lines each, the first at 28).
+    if (GetParam().warned) {
+        const std::string line = std::to_string(28 + 4 * (GetParam().records - 1));
+        EXPECT_NE(all.find(":" + line + ": the level makes 2499 objects"), std::string::npos) << all;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LevelLintCapacity,
+                         testing::Values(Capacity{2498, false}, Capacity{2499, true}),
+                         [](const testing::TestParamInfo<Capacity>& info) {
+                             return "Records" + std::to_string(info.param.records);
+                         });
+
+class RestartCapacity : public testing::TestWithParam<Capacity> {};
+
+// The figure the lint warns at, shown on the game itself (no tool objects in
+// the world): after one restart, how many of the new copy's objects are in the world.
+TEST_P(RestartCapacity, IsHalfTheWorldLessTheObjectsAlwaysThere) {
+    testsupport::startHeadless();
+    LevelParser& parser = LevelParser::getInstance();
+    ql::WorldManager& world = ql::WorldManager::getInstance();
+    EXPECT_EQ(world.liveObjects().getCount(), 3); // the LevelParser, the Player, the Exit
+    testsupport::writeFile("big.txt", std::string(24, '\n') + manyRecords(GetParam().records - 1));
+    parser.addLevel("big.txt");
+    parser.nextLevel();
+    ASSERT_EQ(parser.levelObjects.getCount(), GetParam().records);
+    EventReload reload;
+    parser.eventHandler(&reload);
+    ASSERT_EQ(parser.levelObjects.getCount(), GetParam().records);
+    int inWorld = 0;
+    for (int i = 0; i < parser.levelObjects.getCount(); ++i)
+        inWorld += world.liveObjects().contains(parser.levelObjects[i]) ? 1 : 0;
+    EXPECT_EQ(inWorld, GetParam().records - (GetParam().warned ? 1 : 0));
+    world.deleteQueued();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RestartCapacity, testing::Values(Capacity{2498, false}, Capacity{2499, true}),
+                         [](const testing::TestParamInfo<Capacity>& info) {
+                             return "Records" + std::to_string(info.param.records);
+                         });
+
+struct KindCase {
+    const char* name;
+    const char* path;
+    std::string bytes;
+    LintFileKind::Kind kind;
+};
+
+void PrintTo(const KindCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class LintFileKinds : public testing::TestWithParam<KindCase> {};
+
+TEST_P(LintFileKinds, FollowWhereTheGameReadsTheFile) {
+    EXPECT_EQ(LintFileKind::of(GetParam().path, GetParam().bytes), GetParam().kind);
+}
+
+const std::string SPRITE = "frames 1\nwidth 1\nheight 1\ncolor red\nx\nend\n";
+const std::string FRAMES_LEVEL = "frames of a film: a level about cinema\n" + std::string(23, '\n') + BASE;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LintFileKinds,
+    testing::Values(KindCase{"LevelFirstLineFrames", "mine/film.txt", FRAMES_LEVEL, LintFileKind::LEVEL},
+                    KindCase{"UnderLevels", "Resources/levels/odd.txt", SPRITE, LintFileKind::LEVEL},
+                    KindCase{"UnderSprites", "Resources/sprites/odd.txt", FRAMES_LEVEL, LintFileKind::SPRITE},
+                    KindCase{"SpriteByContent", "vGameOver.txt", SPRITE, LintFileKind::SPRITE},
+                    KindCase{"FolderNamePartOnly", "mylevels/x.txt", SPRITE, LintFileKind::SPRITE},
+                    KindCase{"NeitherIsALevel", "notes.txt", "hello\n", LintFileKind::LEVEL}),
+    [](const testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,10 +1,13 @@
 #include "LevelPreview.h"
 #include "Color.h"
 #include "PictureText.h"
+#include "RegularFile.h"
 #include "Session.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -59,6 +62,47 @@ TEST(LevelPreview, WritesTheHeaderAndKeepsTheRestByteForByte) {
         }());
     EXPECT_EQ(LevelPreview::headerDifference(updated, rows), 0);
     EXPECT_EQ(LevelPreview::headerDifference(bytes, rows), 1);
+}
+
+TEST(LevelPreview, FindsTheBodyAtLine25WhateverTheHeaderSays) {
+    // The fixture's free-text header reads "eol" on lines 2, 4 and 24, and
+    // its words record puts "eol" at the left edge of row 5 of the picture.
+    std::string bytes, reason;
+    const std::string path = testsupport::testData("tools/eolheader.txt");
+    ASSERT_TRUE(RegularFile::read(path, bytes, reason)) << reason;
+    size_t bodyStart;
+    int headerLines;
+    ASSERT_TRUE(LevelPreview::findBody(bytes, bodyStart, headerLines));
+    EXPECT_EQ(headerLines, 24);
+    EXPECT_EQ(bytes.substr(bodyStart, 15), "eol\nspawn 5,18\n");
+
+    Session session;
+    testsupport::writeFile("eol.txt", bytes);
+    std::vector<std::string> rows;
+    ASSERT_EQ(LevelPreview::picture(session, "eol.txt", rows), 0);
+    EXPECT_EQ(PictureText::trimmed(rows[5]), "eol");
+    EXPECT_EQ(PictureText::trimmed(rows[18]), "     ()                       /-\\");
+
+    // Writing the header twice: the second write changes nothing.
+    const std::string once = LevelPreview::withHeader(bytes, bodyStart, rows);
+    EXPECT_EQ(std::count(once.begin(), once.end(), '\n'), 34);
+    ASSERT_TRUE(LevelPreview::findBody(once, bodyStart, headerLines));
+    EXPECT_EQ(headerLines, 24);
+    testsupport::writeFile("eol.txt", once);
+    ASSERT_EQ(LevelPreview::picture(session, "eol.txt", rows), 0);
+    EXPECT_EQ(LevelPreview::withHeader(once, bodyStart, rows), once);
+    EXPECT_EQ(LevelPreview::headerDifference(once, rows), 0);
+}
+
+TEST(LevelPreview, AShortHeaderEndsAtItsLastEol) {
+    // Not a level the loader plays (line 25 is not "eol"): the header is
+    // short, and the "eol" line that starts the body is its last one.
+    const std::string bytes = "notes\neol\nmore notes\neol\nspawn 2,3\nfin 10,2";
+    size_t bodyStart;
+    int headerLines;
+    ASSERT_TRUE(LevelPreview::findBody(bytes, bodyStart, headerLines));
+    EXPECT_EQ(headerLines, 3);
+    EXPECT_EQ(bytes.substr(bodyStart), "eol\nspawn 2,3\nfin 10,2");
 }
 
 TEST(LevelPreview, AFileWithoutEolIsNoLevel) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 namespace {
 
 const int A = 0, D = 3, SPACE = 57, ENTER = 58;
@@ -42,6 +44,36 @@ TEST(ReplayFile, WritesWhatItReads) {
     ASSERT_TRUE(again.parse(text));
     EXPECT_TRUE(again.isGame());
     EXPECT_EQ(again.toText(), text);
+}
+
+TEST(ReplayFile, SkipsAByteOrderMark) {
+    ReplayFile replay;
+    ASSERT_TRUE(replay.parse("\xEF\xBB\xBFlevel x.txt\nhash 1\nlimit 5\n2 D\n")) << replay.errors.front();
+    EXPECT_EQ(replay.level, "x.txt");
+    // Only at the very start: elsewhere it is an unknown line.
+    EXPECT_FALSE(replay.parse("level x.txt\n\xEF\xBB\xBFhash 1\nlimit 5\n2 D\n"));
+}
+
+TEST(ReplayFile, KeysOfAWholeLongReplayAreFoundInLogTime) {
+    // 200,000 one-frame runs: a walk from the first run for every frame
+    // takes minutes (2e10 steps); an index takes milliseconds.
+    ReplayFile replay;
+    const int frames = 200000;
+    for (int frame = 1; frame <= frames; ++frame)
+        replay.appendFrames(1, frame % 2 ? std::vector<int>{D} : std::vector<int>{A});
+    ASSERT_EQ(replay.runs.size(), static_cast<size_t>(frames));
+    const auto start = std::chrono::steady_clock::now();
+    int seenD = 0;
+    for (int frame = 1; frame <= frames; ++frame) seenD += replay.keysAt(frame) == std::vector<int>{D};
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(seenD, frames / 2);
+    EXPECT_LT(seconds, 5.0);
+    // Growing at the end keeps the answers right.
+    replay.appendFrames(3, {SPACE});
+    replay.appendFrames(2, {SPACE});
+    EXPECT_EQ(replay.keysAt(frames + 5), std::vector<int>{SPACE});
+    EXPECT_EQ(replay.keysAt(frames + 6), std::vector<int>{});
+    EXPECT_EQ(replay.keysAt(0), std::vector<int>{});
 }
 
 struct BadReplay {

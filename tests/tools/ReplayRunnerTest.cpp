@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 
 namespace {
 
@@ -21,7 +22,8 @@ ReplayFile replayOf(const std::string& runs, int limit = 200) {
     ReplayFile replay;
     const std::string path = testsupport::testData(WALK);
     uint64_t hash = 0;
-    LevelHash::ofLevel(path, hash);
+    std::string reason;
+    EXPECT_TRUE(LevelHash::ofLevel(path, hash, reason)) << reason;
     EXPECT_TRUE(replay.parse("level " + path + "\nhash " + LevelHash::toHex(hash) + "\nlimit " +
                              std::to_string(limit) + "\n" + runs));
     return replay;
@@ -101,22 +103,30 @@ TEST(ReplayRunner, AStaleHashIsToldApartAndTheHeaderDoesNotCount) {
     ReplayFile replay;
     ASSERT_TRUE(replay.parse("level level.txt\nhash 1\nlimit 5\n1 -\n"));
     std::string actual;
-    EXPECT_FALSE(ReplayRunner::hashMatches(replay, actual));
+    EXPECT_EQ(ReplayRunner::checkHash(replay, actual), ReplayRunner::DIFFERS);
     uint64_t hash = 0;
     ASSERT_TRUE(LevelHash::fromHex(actual, hash));
     replay.hash = hash;
-    EXPECT_TRUE(ReplayRunner::hashMatches(replay, actual));
+    EXPECT_EQ(ReplayRunner::checkHash(replay, actual), ReplayRunner::MATCHES);
 
     // A new picture in the header keeps the replay fresh...
     testsupport::writeFile("level.txt", "a new header line\n" + bytes.substr(1));
-    EXPECT_TRUE(ReplayRunner::hashMatches(replay, actual));
+    EXPECT_EQ(ReplayRunner::checkHash(replay, actual), ReplayRunner::MATCHES);
     // ...a changed record does not.
     testsupport::writeFile("level.txt", bytes + "\ncube\ncpos 10,10\neoc");
-    EXPECT_FALSE(ReplayRunner::hashMatches(replay, actual));
-    // A level that is not there is told as such.
-    replay.level = "missing.txt";
-    EXPECT_FALSE(ReplayRunner::hashMatches(replay, actual));
-    EXPECT_EQ(actual, "cannot read missing.txt");
+    EXPECT_EQ(ReplayRunner::checkHash(replay, actual), ReplayRunner::DIFFERS);
+}
+
+TEST(ReplayRunner, ALevelThatCannotBeReadIsNotAStaleReplay) {
+    ReplayFile replay;
+    ASSERT_TRUE(replay.parse("level missing.txt\nhash 1\nlimit 5\n1 -\n"));
+    std::string actual;
+    EXPECT_EQ(ReplayRunner::checkHash(replay, actual), ReplayRunner::UNREADABLE);
+    EXPECT_EQ(actual, "missing.txt: no such file");
+    ASSERT_EQ(mkdir("adir.txt", 0755), 0);
+    replay.level = "adir.txt";
+    EXPECT_EQ(ReplayRunner::checkHash(replay, actual), ReplayRunner::UNREADABLE);
+    EXPECT_EQ(actual, "adir.txt: is a directory, not a file");
 }
 
 TEST(LevelHash, IsFnv1a) {

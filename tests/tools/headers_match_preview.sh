@@ -7,8 +7,8 @@ preview="$1"
 shopt -s nullglob
 levels=(Resources/levels/*.txt)
 if [ ${#levels[@]} -eq 0 ]; then
-    echo "no level files under Resources/levels/ yet: nothing to compare"
-    exit 77
+    echo "FAIL: no level files under Resources/levels/: run from the repository root"
+    exit 1
 fi
 work="$(mktemp -d /tmp/quillon-headers-XXXXXX)"
 trap 'rm -rf "$work"' EXIT
