@@ -6,13 +6,13 @@
 #include "LogManager.h"
 #include "ResourceManager.h"
 #include "Sprite.h"
+#include "StartupResources.h"
 
 namespace ql {
 
 namespace {
 
 constexpr int ENTER_KEY = 58;
-constexpr const char* JUMP_SOUND_FILE = "Resources/sounds/350898__wend-larro__jump-c-08.wav";
 
 // Looks a picture up, warning when it is missing (the Splash then draws nothing).
 Sprite* findPicture(const char* name) {
@@ -41,7 +41,7 @@ int Splash::eventHandler(const Event* event) {
     const std::string& type = event->getType();
     if (type == "ql::keyboard") {
         if (static_cast<const EventKeyboard*>(event)->key != ENTER_KEY) return 1;
-        ResourceManager::getInstance().loadSound(JUMP_SOUND_FILE, "jump");
+        StartupResources::loadJumpSound();
         LevelParser::getInstance().nextLevel();
         // Nothing of this object may be touched after this line.
         delete this;

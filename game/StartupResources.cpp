@@ -34,6 +34,9 @@ const StartupResources::Entry StartupResources::SOUNDS[SOUND_COUNT] = {
     {"kill", "Resources/sounds/Kill.wav"},
 };
 
+const StartupResources::Entry StartupResources::JUMP_SOUND = {
+    "jump", "Resources/sounds/350898__wend-larro__jump-c-08.wav"};
+
 // Play order; the numbers in the names do not follow it.
 const char* const StartupResources::LEVELS[LEVEL_COUNT] = {
     "Resources/levels/Alpha Level 1.txt",           "Resources/levels/Alpha Level 2.txt",
@@ -54,6 +57,10 @@ void StartupResources::loadResources() {
     ql::ResourceManager& resources = ql::ResourceManager::getInstance();
     for (const Entry& sprite : SPRITES) resources.loadSprite(sprite.path, sprite.name);
     for (const Entry& sound : SOUNDS) resources.loadSound(sound.path, sound.name);
+}
+
+int StartupResources::loadJumpSound() {
+    return ql::ResourceManager::getInstance().loadSound(JUMP_SOUND.path, JUMP_SOUND.name);
 }
 
 void StartupResources::registerLevels() {

@@ -20,6 +20,8 @@ public:
     static const Entry SOUNDS[SOUND_COUNT];
     /// Level paths in play order.
     static const char* const LEVELS[LEVEL_COUNT];
+    /// The Player's jump sound, not in the manifest: loaded when play starts.
+    static const Entry JUMP_SOUND;
 
     /// Loads every sprite, then every sound; a row that fails is skipped
     /// without a word (the readers log their own format errors).
@@ -27,6 +29,9 @@ public:
     /// Registers the level paths with the LevelParser (creating it, and with
     /// it the Player and the Exit, which need their sprites loaded first).
     static void registerLevels();
+    /// Loads the jump sound (another copy under the same name if called again,
+    /// as the game does on every Enter). 0, or -1 when the file does not load.
+    static int loadJumpSound();
     /// Resources first, then levels: the program's start-up routine.
     static void load();
 };

@@ -5,6 +5,7 @@
 #include "InputManager.h"
 #include "LevelParser.h"
 #include "LogManager.h"
+#include "ResourceManager.h"
 #include "Splash.h"
 #include "StartupResources.h"
 #include "WorldManager.h"
@@ -49,6 +50,10 @@ void Session::useKeyboard() {
 }
 
 void Session::startLevel(const std::string& path) {
+    // The game loads the jump sound as play starts (the title's Enter); a
+    // level played on its own starts there too, so it jumps with a sound.
+    if (!ql::ResourceManager::getInstance().getSound(StartupResources::JUMP_SOUND.name))
+        StartupResources::loadJumpSound();
     LevelParser& parser = LevelParser::getInstance();
     parser.addLevel(path);
     parser.nextLevel();

@@ -26,6 +26,8 @@ public:
 
     /// Registers only this level path and starts it (nextLevel): the level
     /// is loaded before the first frame, as when the game moves on to it.
+    /// Loads the "jump" sound first unless it is loaded, as the title's Enter
+    /// does when the game starts.
     void startLevel(const std::string& path);
     /// Registers all 24 levels, puts up the title Splash and queues a tap of
     /// Enter, delivered with the first frame's input: the first frame is the

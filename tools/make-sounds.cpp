@@ -15,7 +15,6 @@ namespace {
 
 const int SAMPLE_RATE = 44100;
 const double PI = 3.14159265358979323846;
-const double PEAK_DBFS = -1.0; // headroom left after normalising
 
 using Samples = std::vector<double>;
 
@@ -68,7 +67,8 @@ void applyFades(Samples& s, double attackSeconds, double releaseSeconds) {
     }
 }
 
-void normalise(Samples& s) {
+// Scales the sound so that its largest sample sits at peakDbfs.
+void setPeak(Samples& s, double peakDbfs) {
     double peak = 0.0;
     for (double v : s) {
         peak = std::fmax(peak, std::fabs(v));
@@ -76,7 +76,7 @@ void normalise(Samples& s) {
     if (peak <= 0.0) {
         return;
     }
-    double gain = std::pow(10.0, PEAK_DBFS / 20.0) / peak;
+    double gain = std::pow(10.0, peakDbfs / 20.0) / peak;
     for (double& v : s) {
         v *= gain;
     }
@@ -126,32 +126,34 @@ int writeWav(const std::string& path, const Samples& s) {
     return 0;
 }
 
-// Laser shot: a fast exponential sweep from 2.4 kHz down to 160 Hz.
+// Gun shot: a breath of noise on the trigger over a square-ish sweep from
+// 1.9 kHz down to 180 Hz. Guns fire every two seconds, so it stays short.
 Samples laser() {
-    Samples s(sampleCount(0.28));
+    Samples s(sampleCount(0.22));
+    Noise noise(0x4176u);
     double phase = 0.0;
+    double lowpassed = 0.0;
     for (size_t i = 0; i < s.size(); ++i) {
         double t = static_cast<double>(i) / SAMPLE_RATE;
-        double f = 160.0 + 2240.0 * std::exp(-t * 18.0);
+        double f = 180.0 + 1720.0 * std::exp(-t * 22.0);
         phase += 2.0 * PI * f / SAMPLE_RATE;
-        s[i] = softSquare(phase, 3) * std::exp(-t * 9.0);
+        lowpassed += 0.3 * (noise.next() - lowpassed); // one-pole low-pass, about 2.5 kHz
+        s[i] = softSquare(phase, 3) * std::exp(-t * 12.0) + 0.8 * lowpassed * std::exp(-t * 70.0);
     }
-    applyFades(s, 0.002, 0.03);
+    applyFades(s, 0.002, 0.04);
     return s;
 }
 
-// Button tick: a very short 2.6 kHz ping with a breath of noise on its attack.
+// Button tick: a short wooden tick, two inharmonic partials that die in 40 ms.
 Samples tick() {
-    Samples s(sampleCount(0.06));
+    Samples s(sampleCount(0.05));
     Noise noise(0x2681u);
-    double phase = 0.0;
     for (size_t i = 0; i < s.size(); ++i) {
         double t = static_cast<double>(i) / SAMPLE_RATE;
-        phase += 2.0 * PI * 2600.0 / SAMPLE_RATE;
-        double body = std::sin(phase) + 0.4 * std::sin(phase * 2.37);
-        s[i] = body * std::exp(-t * 90.0) + 0.3 * noise.next() * std::exp(-t * 400.0);
+        double body = std::sin(2.0 * PI * 1850.0 * t) + 0.5 * std::sin(2.0 * PI * 2960.0 * t);
+        s[i] = body * std::exp(-t * 110.0) + 0.25 * noise.next() * std::exp(-t * 500.0);
     }
-    applyFades(s, 0.0008, 0.01);
+    applyFades(s, 0.0006, 0.01);
     return s;
 }
 
@@ -172,19 +174,21 @@ Samples thud() {
     return s;
 }
 
-// Boing: a tone whose pitch wobbles fast and settles while it rises a little.
+// Spring: a soft round "bip" rising from 520 to 780 Hz. A belt restarts it on
+// every frame, so only its first 33 ms is ever heard there: it fades in over
+// 4 ms (a restart starts from silence) and has died to a thirtieth by 33 ms,
+// so the cut at each restart does not click. On a belt it is a quiet purr.
 Samples boing() {
-    Samples s(sampleCount(0.62));
+    Samples s(sampleCount(0.075));
     double phase = 0.0;
     for (size_t i = 0; i < s.size(); ++i) {
         double t = static_cast<double>(i) / SAMPLE_RATE;
-        double wobble = 0.35 * std::sin(2.0 * PI * 13.0 * t) * std::exp(-t * 3.5);
-        double f = (180.0 + 140.0 * t) * (1.0 + wobble);
+        double f = 780.0 - 260.0 * std::exp(-t * 60.0);
         phase += 2.0 * PI * f / SAMPLE_RATE;
-        double tone = std::sin(phase) + 0.35 * std::sin(2.0 * phase) + 0.15 * std::sin(3.0 * phase);
-        s[i] = tone * std::exp(-t * 4.5);
+        double tone = std::sin(phase) + 0.2 * std::sin(2.0 * phase);
+        s[i] = tone * std::exp(-t * 110.0);
     }
-    applyFades(s, 0.005, 0.08);
+    applyFades(s, 0.004, 0.03);
     return s;
 }
 
@@ -203,24 +207,26 @@ Samples fall() {
     return s;
 }
 
-// Jump: a short blip rising from 320 to 960 Hz.
+// Jump: a short round blip rising from 330 to 880 Hz.
 Samples blip() {
-    Samples s(sampleCount(0.17));
+    Samples s(sampleCount(0.14));
     double phase = 0.0;
     double length = static_cast<double>(s.size()) / SAMPLE_RATE;
     for (size_t i = 0; i < s.size(); ++i) {
         double t = static_cast<double>(i) / SAMPLE_RATE;
-        double f = 320.0 * std::pow(3.0, t / length);
+        double f = 330.0 * std::pow(880.0 / 330.0, t / length);
         phase += 2.0 * PI * f / SAMPLE_RATE;
-        s[i] = softSquare(phase, 3) * std::exp(-t * 6.0);
+        s[i] = (std::sin(phase) + 0.25 * std::sin(2.0 * phase) + 0.1 * std::sin(3.0 * phase)) *
+               std::exp(-t * 9.0);
     }
-    applyFades(s, 0.004, 0.06);
+    applyFades(s, 0.004, 0.05);
     return s;
 }
 
 struct SoundFile {
     const char* name;
     Samples (*make)();
+    double peakDbfs; // where the sound's largest sample sits
 };
 
 } // namespace
@@ -230,19 +236,23 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: make-sounds <output directory>\n");
         return 1;
     }
+    // The mix: the rare death is the loudest at -6 dBFS; the shot a little
+    // under it; the everyday jump and button tick 7 to 8 dB under the death;
+    // the spring, which a belt restarts on every frame, softest of all. No
+    // two peaks add up to full scale, so two sounds at once never clip.
     const SoundFile files[] = {
-        {"417601__orvalund__laser-gun-shot.wav", laser},
-        {"268108__kestrimo__button-tick.wav", tick},
-        {"Push.wav", thud},
-        {"Spring.wav", boing},
-        {"Kill.wav", fall},
-        {"350898__wend-larro__jump-c-08.wav", blip},
+        {"417601__orvalund__laser-gun-shot.wav", laser, -10.0},
+        {"268108__kestrimo__button-tick.wav", tick, -13.0},
+        {"Push.wav", thud, -11.0},
+        {"Spring.wav", boing, -18.0},
+        {"Kill.wav", fall, -6.0},
+        {"350898__wend-larro__jump-c-08.wav", blip, -14.0},
     };
     std::string dir = argv[1];
     int status = 0;
     for (const SoundFile& file : files) {
         Samples s = file.make();
-        normalise(s);
+        setPeak(s, file.peakDbfs);
         if (writeWav(dir + "/" + file.name, s) != 0) {
             status = 1;
         }
