@@ -6,9 +6,12 @@
 #include "ReplayFile.h"
 #include "ReplayRunner.h"
 #include "TimingWindows.h"
+#include "TrapSearch.h"
 
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
 
 namespace {
 
@@ -38,6 +41,68 @@ void printWindows(const std::string& path, const TimingWindows::Summary& summary
                       shiftText(window.latest, window.latestBounded).c_str(), window.width());
         out << path << ": " << line << "\n";
     }
+}
+
+/// Frames a trap's replay runs on after the trapped state, for watching.
+constexpr int WATCH_STUCK_FRAMES = 300;
+
+// Writes the finding's keys as a replay in the output folder; its path, or
+// an empty string when it cannot be written.
+std::string writeFinding(const ReplayFile& model, const TrapSearch::Finding& finding,
+                         const std::string& outDir, const std::string& name, const std::string& comment) {
+    const int limit =
+        finding.plan.size() + (finding.kind == TrapSearch::Finding::SKIP ? 1 : WATCH_STUCK_FRAMES);
+    ReplayFile replay = finding.plan.toReplay(model, limit);
+    replay.comments.push_back("# " + comment);
+    std::error_code error;
+    std::filesystem::create_directories(outDir, error);
+    const std::string path = (std::filesystem::path(outDir) / name).string();
+    std::ofstream file(path, std::ios::binary);
+    file << replay.toText();
+    return file ? path : std::string();
+}
+
+std::string positionText(const ql::Vector& position) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f,%.2f", static_cast<double>(position.x),
+                  static_cast<double>(position.y));
+    return text;
+}
+
+int reportFindings(const std::string& path, const ReplayFile& replay,
+                   const std::vector<TrapSearch::Finding>& findings, const std::string& outDir,
+                   std::ostream& out) {
+    const std::string stem = std::filesystem::path(path).stem().string();
+    int status = 0, traps = 0;
+    for (const TrapSearch::Finding& finding : findings) {
+        std::string message, name, comment;
+        if (finding.kind == TrapSearch::Finding::SKIP) {
+            std::string missing;
+            for (const std::string& need : finding.missing) missing += (missing.empty() ? "" : ", ") + need;
+            message =
+                "skip: exit reached at frame " + std::to_string(finding.plan.size()) + " without " + missing;
+            name = stem + "-skip.replay";
+            comment = "quillon-explore: " + message;
+            status = ExploreOptions::FOUND;
+        } else {
+            const bool declared = finding.kind == TrapSearch::Finding::DECLARED_TRAP;
+            message = std::string(declared ? "declared trap (trap-ok)" : "trap") + ": player at " +
+                      positionText(finding.position) + " after " + std::to_string(finding.plan.size()) +
+                      " frames; none of " + std::to_string(finding.tries) +
+                      " continuations reaches the exit (they keep the player within " +
+                      positionText(ql::Vector(finding.left, finding.top)) + " " +
+                      positionText(ql::Vector(finding.right, finding.bottom)) + ")";
+            name = stem + "-trap-" + std::to_string(++traps) + ".replay";
+            comment = "quillon-explore: " + message + " (the replay stops at the trapped state, then waits)";
+            if (!declared) status = ExploreOptions::FOUND;
+        }
+        const std::string written = writeFinding(replay, finding, outDir, name, comment);
+        out << path << ": " << message
+            << (written.empty() ? " (cannot write its replay into " + outDir + ")"
+                                : "; watch: quillon-replay \"" + written + "\" --watch")
+            << "\n";
+    }
+    return status;
 }
 
 } // namespace
@@ -84,6 +149,17 @@ int LevelExplorer::exploreFile(const std::string& path, const ExploreOptions& op
         return ExploreOptions::FOUND;
     }
     if (options.windows) printWindows(path, TimingWindows::measure(probe, replay, options.maxShift), out);
+    if (options.search) {
+        TrapSearch::Settings settings;
+        settings.budget = options.budget;
+        settings.seed = options.seed;
+        TrapSearch search(probe, replay, idea, settings);
+        status = reportFindings(path, replay, search.run(), options.outDir, out);
+        const TrapSearch::Tally& tally = search.tally();
+        out << path << ": searched " << tally.states << " states (" << tally.candidates << " candidates), "
+            << tally.wins << " wins, " << idea.requirements.size() << " requirements"
+            << (status == 0 ? ": no trap, no skip" : "") << "\n";
+    }
 
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     char line[160];

@@ -32,6 +32,7 @@ public:
         /// The player's position after the last frame (before the exit parks it).
         ql::Vector position;
         bool won() const { return exited && !died; }
+        bool over() const { return exited || died; }
     };
 
     LevelProbe(const std::string& levelPath, const LevelIdea& idea);
