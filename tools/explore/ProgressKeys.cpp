@@ -53,7 +53,9 @@ KeyPlan::Mask ProgressKeys::next(int toward) {
             if (roll < choice.weight) break;
             roll -= choice.weight;
         }
-        const bool left = (toward < 0) != chosen->away;
+        // With no side given, either side is as likely.
+        const int side = toward != 0 ? toward : (below(2) ? 1 : -1);
+        const bool left = (side < 0) != chosen->away;
         held = left ? mirrored(chosen->keys) : chosen->keys;
         const int shortest = chosen->longest < 3 ? 1 : 3;
         framesLeft =

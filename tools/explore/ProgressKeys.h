@@ -14,7 +14,7 @@ public:
     explicit ProgressKeys(uint64_t seed);
 
     /// Keys for the next frame; toward is +1 when the exit is to the right
-    /// of the player, -1 when to the left.
+    /// of the player, -1 when to the left, 0 for no preference.
     KeyPlan::Mask next(int toward);
     /// A number from 0 to bound - 1 (bound > 0).
     uint32_t below(uint32_t bound);

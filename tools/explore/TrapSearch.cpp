@@ -1,9 +1,13 @@
 #include "TrapSearch.h"
 
+#include "Cube.h"
 #include "LevelParser.h"
+#include "SwitchedWall.h"
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <unordered_set>
 
 namespace {
 
@@ -18,6 +22,18 @@ constexpr int DETOUR_SHARE = 75;
 /// Random frames before a random-then-replay continuation picks its replay frame.
 constexpr int LEAD_SHORTEST = 5;
 constexpr int LEAD_LONGEST = 60;
+/// Longest walk back to a replay frame where its player stood still.
+constexpr int WALK_LONGEST = 300;
+/// Close enough to that place to play the replay on (cells).
+constexpr float ARRIVED = 0.3f;
+/// Speed lost per frame with no walking key held (the game's walking friction).
+constexpr float FRICTION = 0.075f;
+/// Random frames played on from an archived place.
+constexpr int ARCHIVE_SHORTEST = 20;
+constexpr int ARCHIVE_LONGEST = 80;
+/// The player this close (cells, both axes) to the replay's player, with the
+/// level in the same state, plays the replay on.
+constexpr float SAME_PLACE = 1.0f;
 /// Candidates this close (cells) to the area a confirmed trap kept the player in
 /// are the same trap.
 constexpr float SAME_TRAP = 1.0f;
@@ -35,20 +51,42 @@ TrapSearch::TrapSearch(LevelProbe& probe, const ReplayFile& replay, const LevelI
 
 TrapSearch::Point TrapSearch::playerPoint() const {
     const Player& player = LevelParser::getInstance().player;
-    return {player.getPosition().x, player.getPosition().y, player.horizontalSpeed, player.verticalSpeed};
+    return {player.getPosition().x, player.getPosition().y, player.horizontalSpeed, player.verticalSpeed,
+            player.airborne};
 }
 
 int TrapSearch::toward() const {
     return exitPosition.x >= LevelParser::getInstance().player.getPosition().x ? 1 : -1;
 }
 
+uint64_t TrapSearch::levelState() {
+    uint64_t state = 1469598103934665603ull;
+    auto mix = [&state](long long value) {
+        state = (state ^ static_cast<uint64_t>(value)) * 1099511628211ull;
+    };
+    const ql::ObjectArray& objects = LevelParser::getInstance().levelObjects;
+    for (int i = 0; i < objects.getCount(); ++i) {
+        if (const Cube* cube = dynamic_cast<const Cube*>(objects[i])) {
+            mix(std::lround(cube->getPosition().x));
+            mix(std::lround(cube->getPosition().y));
+        } else if (const SwitchedWall* wall = dynamic_cast<const SwitchedWall*>(objects[i])) {
+            mix(wall->invisible ? 1 : 2);
+        }
+    }
+    return state;
+}
+
 void TrapSearch::recordTrajectory() {
     probe.restart();
     exitPosition = LevelParser::getInstance().exit.getPosition();
     trajectory.assign(1, playerPoint());
+    trajectoryStates.assign(1, levelState());
     while (!probe.over() && probe.frame() < replay.limit) {
         probe.step(probe.frame() < solution.size() ? solution.at(probe.frame()) : 0);
-        if (!probe.over()) trajectory.push_back(playerPoint());
+        if (!probe.over()) {
+            trajectory.push_back(playerPoint());
+            trajectoryStates.push_back(levelState());
+        }
     }
     solutionFrames = probe.frame();
     // Keys past the exit are never needed; the search works on the frames that win.
@@ -72,6 +110,44 @@ int TrapSearch::anchor(int rank) const {
     return ranked[wanted].second;
 }
 
+int TrapSearch::standingAnchor(int rank) const {
+    const Point now = playerPoint();
+    std::vector<std::pair<float, int>> sameFloor, anyFloor;
+    for (size_t i = 0; i < trajectory.size(); ++i) {
+        const Point& p = trajectory[i];
+        // A run of standing frames counts once, by its last frame.
+        if (!p.standing() || (i + 1 < trajectory.size() && trajectory[i + 1].standing())) continue;
+        const float dx = std::fabs(p.x - now.x), dy = std::fabs(p.y - now.y);
+        (dy < 0.5f ? sameFloor : anyFloor).emplace_back(dx + dy, static_cast<int>(i));
+    }
+    std::vector<std::pair<float, int>>& chosen = sameFloor.empty() ? anyFloor : sameFloor;
+    if (chosen.empty()) return -1;
+    std::sort(chosen.begin(), chosen.end());
+    return chosen[std::min(chosen.size() - 1, static_cast<size_t>(std::max(rank, 0)))].second;
+}
+
+bool TrapSearch::walkTo(int target, int end, KeyPlan& played) {
+    const float goal = trajectory[static_cast<size_t>(target)].x;
+    float lastX = playerPoint().x;
+    const int stop = std::min(end, probe.frame() + WALK_LONGEST);
+    while (!probe.over() && probe.frame() < stop) {
+        const Point now = playerPoint();
+        const float dx = goal - now.x;
+        if (std::fabs(dx) < ARRIVED && now.standing()) return true;
+        KeyPlan::Mask keys = dx > 0 ? KeyPlan::D : KeyPlan::A;
+        // Coast when friction alone stops the player at the goal.
+        const float coast = now.vx * now.vx / (2.0f * FRICTION);
+        if ((dx > 0) == (now.vx > 0) && now.vx != 0.0f && std::fabs(dx) <= coast + 0.05f) keys = 0;
+        if (std::fabs(dx) < ARRIVED) keys = 0;
+        // A walk that does not move: something is in the way, jump.
+        if (keys && !now.airborne && now.x == lastX && now.vx == 0.0f)
+            keys = static_cast<KeyPlan::Mask>(keys | KeyPlan::SPACE);
+        lastX = now.x;
+        stepAndWatch(keys, played);
+    }
+    return false;
+}
+
 bool TrapSearch::replayPrefix(const KeyPlan& prefix) {
     probe.restart();
     for (int i = 0; i < prefix.size() && !probe.over(); ++i) probe.step(prefix.at(i));
@@ -84,13 +160,20 @@ LevelProbe::Outcome TrapSearch::tryContinuation(const KeyPlan& prefix, Policy po
     if (!replayPrefix(prefix)) return probe.current();
     const int end = probe.frame() + horizon;
     int lead = 0;
-    if (policy == RANDOM_THEN_SUFFIX)
+    if (policy == RANDOM_THEN_SUFFIX || policy == RANDOM_THEN_HOME)
         lead = LEAD_SHORTEST + static_cast<int>(random.below(LEAD_LONGEST - LEAD_SHORTEST + 1));
     if (policy == RANDOM) lead = horizon;
     for (int i = 0; i < lead && !probe.over() && probe.frame() < end; ++i)
         stepAndWatch(random.next(toward()), played);
     if (!probe.over() && probe.frame() < end) {
-        for (int from = anchor(rank); !probe.over() && probe.frame() < end; ++from)
+        int from = -1;
+        if (policy == HOME || policy == RANDOM_THEN_HOME) {
+            from = standingAnchor(rank);
+            if (from < 0 || !walkTo(from, end, played)) return probe.current();
+        } else {
+            from = anchor(rank);
+        }
+        for (; !probe.over() && probe.frame() < end; ++from)
             stepAndWatch(from < solution.size() ? solution.at(from) : 0, played);
     }
     return probe.current();
@@ -124,14 +207,13 @@ bool TrapSearch::winsFrom(const KeyPlan& prefix, int tries, int horizon, bool& s
     survived = false;
     KeyPlan played;
     for (tried = 0; tried < tries;) {
-        // First the replay from the nearest frames, then random play with and
-        // without the replay after it, in turn.
-        Policy policy = SUFFIX;
-        int rank = tried;
-        if (tried >= 3) {
-            policy = tried % 2 ? RANDOM_THEN_SUFFIX : RANDOM;
-            rank = static_cast<int>(random.below(3));
-        }
+        // First the replay from the nearest frames and from the nearest
+        // places its player stood still, then random play with and without
+        // the replay after it, in turn.
+        static const Policy FIRST[] = {SUFFIX, HOME, SUFFIX, HOME};
+        static const Policy THEN[] = {RANDOM_THEN_SUFFIX, RANDOM, RANDOM_THEN_HOME};
+        Policy policy = tried < 4 ? FIRST[tried] : THEN[tried % 3];
+        int rank = tried < 4 ? tried / 2 : static_cast<int>(random.below(3));
         const LevelProbe::Outcome outcome = tryContinuation(prefix, policy, rank, horizon, played);
         ++tried;
         if (outcome.won()) {
@@ -139,6 +221,62 @@ bool TrapSearch::winsFrom(const KeyPlan& prefix, int tries, int horizon, bool& s
             return true;
         }
         if (!outcome.over()) survived = true;
+    }
+    return false;
+}
+
+bool TrapSearch::archiveWins(const KeyPlan& prefix) {
+    struct Place {
+        KeyPlan keys;
+        int visits;
+    };
+    std::vector<Place> places(1, Place{prefix, 0});
+    std::unordered_set<uint64_t> known;
+    std::unordered_set<long long> replayed;
+    const long long stop = probe.totalFrames() + settings.archiveFrames;
+    while (probe.totalFrames() < stop) {
+        // The least visited place first; among equals, a random one.
+        int fewest = places[0].visits;
+        for (const Place& place : places) fewest = std::min(fewest, place.visits);
+        std::vector<int> candidates;
+        for (size_t i = 0; i < places.size(); ++i)
+            if (places[i].visits == fewest) candidates.push_back(static_cast<int>(i));
+        const int chosen = candidates[random.below(static_cast<uint32_t>(candidates.size()))];
+        ++places[static_cast<size_t>(chosen)].visits;
+        KeyPlan played = places[static_cast<size_t>(chosen)].keys;
+        if (!replayPrefix(played)) continue;
+        const int frames =
+            ARCHIVE_SHORTEST + static_cast<int>(random.below(ARCHIVE_LONGEST - ARCHIVE_SHORTEST + 1));
+        for (int i = 0; i < frames; ++i) {
+            // No pull toward the exit here: the way back may lead away from it.
+            stepAndWatch(random.next(0), played);
+            if (probe.over()) {
+                if (!probe.current().won()) break;
+                noteWin(played, probe.current());
+                return true;
+            }
+            const Point now = playerPoint();
+            const uint64_t state = levelState();
+            const uint64_t place = (state * 31 + static_cast<uint64_t>(std::lround(now.x))) * 31 +
+                                   static_cast<uint64_t>(std::lround(now.y));
+            if (known.insert(place).second) places.push_back(Place{played, 0});
+            // The level as the replay had it, the player where its player was:
+            // the replay plays on from there (once per place and frame).
+            int from = -1;
+            for (size_t a = 0; a < trajectory.size() && from < 0; ++a)
+                if (trajectoryStates[a] == state && std::fabs(trajectory[a].x - now.x) < SAME_PLACE &&
+                    std::fabs(trajectory[a].y - now.y) < SAME_PLACE &&
+                    replayed.insert(static_cast<long long>(place * 1000003u + a)).second)
+                    from = static_cast<int>(a);
+            if (from < 0) continue;
+            for (; !probe.over() && from < solution.size(); ++from) stepAndWatch(solution.at(from), played);
+            for (int idle = 0; idle < 60 && !probe.over(); ++idle) stepAndWatch(0, played);
+            if (probe.current().won()) {
+                noteWin(played, probe.current());
+                return true;
+            }
+            break;
+        }
     }
     return false;
 }
@@ -202,6 +340,7 @@ std::vector<TrapSearch::Finding> TrapSearch::run() {
         if (overlapsKnownTrap()) continue;
         ++counts.candidates;
         if (winsFrom(prefix, settings.confirmTries, 2 * horizon, survived, tried)) continue;
+        if (archiveWins(prefix)) continue;
         Finding trap;
         trap.kind = idea.trapAllowedAt(where.x, where.y) ? Finding::DECLARED_TRAP : Finding::TRAP;
         trap.plan = prefix;

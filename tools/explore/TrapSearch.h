@@ -8,6 +8,7 @@
 #include "ReplayFile.h"
 #include "Vector.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -18,10 +19,15 @@
 /// runs from the start. From each state (reached again by replaying its keys
 /// from a fresh start) continuations are tried until one wins: the replay's
 /// remaining keys from the replay frame whose player position and speed are
-/// nearest, random play biased toward the exit, and random play followed by
-/// the replay from the nearest frame then. A state none of them wins from,
-/// where the player stays alive, is a candidate; it is a trap when a search
-/// four times larger, with twice the time, wins from it neither. Every win
+/// nearest, random play biased toward the exit, a walk back to where the
+/// replay's player stood still and the replay from there, and random play
+/// followed by either replay way. A state none of them wins from,
+/// where the player stays alive, is a candidate. It is a trap when a search
+/// four times larger, with twice the time, wins from it neither, and then
+/// neither does an archive search: it keeps every place the player reached
+/// together with the level's state (cubes, doors), goes back to the least
+/// visited ones to play on from there, and wherever the player and the
+/// level's state match a frame of the replay, plays the replay on from it. Every win
 /// on the way is checked against the level's requirements: one without them
 /// all is a skip.
 class TrapSearch {
@@ -47,6 +53,8 @@ public:
         /// Continuations tried from each sampled state, and to confirm a candidate.
         int tries = 12;
         int confirmTries = 48;
+        /// Frames of the archive search that has the last word on a candidate.
+        long long archiveFrames = 60000;
         /// Confirmed traps after which the search stops looking for more.
         int maxTraps = 3;
     };
@@ -66,14 +74,23 @@ public:
 private:
     struct Point {
         float x, y, vx, vy;
+        bool airborne;
+        bool standing() const { return !airborne && vx == 0.0f && vy == 0.0f; }
     };
-    enum Policy { SUFFIX, RANDOM, RANDOM_THEN_SUFFIX };
+    enum Policy { SUFFIX, RANDOM, RANDOM_THEN_SUFFIX, HOME, RANDOM_THEN_HOME };
 
     void recordTrajectory();
     Point playerPoint() const;
     int toward() const;
     /// The replay frame (state after that many frames) ranked rank-th nearest to now.
     int anchor(int rank) const;
+    /// The replay frame, ranked rank-th nearest, where the replay's player
+    /// stood still on the floor the player is on now (any floor when none
+    /// is on this one); -1 when it never stood still.
+    int standingAnchor(int rank) const;
+    /// Walks to where the replay's player stood at frame target and stops
+    /// there (jumping where a walk is stopped). False when it cannot.
+    bool walkTo(int target, int end, KeyPlan& played);
     /// Restarts and plays prefix; false when it does not reach its end alive.
     bool replayPrefix(const KeyPlan& prefix);
     /// From the state after prefix: one continuation, at most horizon frames.
@@ -84,6 +101,10 @@ private:
     bool winsFrom(const KeyPlan& prefix, int tries, int horizon, bool& survived, int& tried);
     void noteWin(const KeyPlan& played, const LevelProbe::Outcome& outcome);
     bool sampleState(KeyPlan& prefix);
+    /// The cubes' places and the doors' states, as a number.
+    static uint64_t levelState();
+    /// Archive search from the state after prefix; true when it wins.
+    bool archiveWins(const KeyPlan& prefix);
     bool nearKnownTrap(const ql::Vector& position) const;
     bool overlapsKnownTrap() const;
     /// Steps the probe and widens the area seen by continuations.
@@ -96,6 +117,8 @@ private:
     KeyPlan solution;
     int solutionFrames = 0;
     std::vector<Point> trajectory;
+    /// levelState after each replay frame.
+    std::vector<uint64_t> trajectoryStates;
     ql::Vector exitPosition;
     ProgressKeys random;
     std::vector<Finding> findings;
