@@ -8,6 +8,7 @@
 #include "TimingWindows.h"
 #include "TrapSearch.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -148,13 +149,21 @@ int LevelExplorer::exploreFile(const std::string& path, const ExploreOptions& op
             << proof.frames << ")\n";
         return ExploreOptions::FOUND;
     }
+    std::string unused;
+    for (size_t r = 0; r < idea.requirements.size(); ++r)
+        if (!proof.met[r]) unused += (unused.empty() ? "" : ", ") + idea.requirements[r].text;
+    if (!unused.empty()) {
+        // The proof itself is a skip, or the declared idea is not this level's.
+        out << path << ": skip: the replay itself reaches the exit without " << unused << "\n";
+        status = ExploreOptions::FOUND;
+    }
     if (options.windows) printWindows(path, TimingWindows::measure(probe, replay, options.maxShift), out);
     if (options.search) {
         TrapSearch::Settings settings;
         settings.budget = options.budget;
         settings.seed = options.seed;
         TrapSearch search(probe, replay, idea, settings);
-        status = reportFindings(path, replay, search.run(), options.outDir, out);
+        status = std::max(status, reportFindings(path, replay, search.run(), options.outDir, out));
         const TrapSearch::Tally& tally = search.tally();
         out << path << ": searched " << tally.states << " states (" << tally.candidates << " candidates), "
             << tally.wins << " wins, " << idea.requirements.size() << " requirements"

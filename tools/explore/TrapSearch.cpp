@@ -302,20 +302,20 @@ bool TrapSearch::sampleState(KeyPlan& prefix) {
     return !probe.over();
 }
 
-bool TrapSearch::nearKnownTrap(const ql::Vector& position) const {
+bool TrapSearch::nearKnownTrap(const ql::Vector& position, uint64_t state) const {
     for (const Finding& finding : findings)
-        if (finding.kind != Finding::SKIP && position.x >= finding.left - SAME_TRAP &&
-            position.x <= finding.right + SAME_TRAP && position.y >= finding.top - SAME_TRAP &&
-            position.y <= finding.bottom + SAME_TRAP)
+        if (finding.kind != Finding::SKIP && finding.state == state &&
+            position.x >= finding.left - SAME_TRAP && position.x <= finding.right + SAME_TRAP &&
+            position.y >= finding.top - SAME_TRAP && position.y <= finding.bottom + SAME_TRAP)
             return true;
     return false;
 }
 
-bool TrapSearch::overlapsKnownTrap() const {
+bool TrapSearch::overlapsKnownTrap(uint64_t state) const {
     for (const Finding& finding : findings)
-        if (finding.kind != Finding::SKIP && seenLeft <= finding.right + SAME_TRAP &&
-            seenRight >= finding.left - SAME_TRAP && seenTop <= finding.bottom + SAME_TRAP &&
-            seenBottom >= finding.top - SAME_TRAP)
+        if (finding.kind != Finding::SKIP && finding.state == state &&
+            seenLeft <= finding.right + SAME_TRAP && seenRight >= finding.left - SAME_TRAP &&
+            seenTop <= finding.bottom + SAME_TRAP && seenBottom >= finding.top - SAME_TRAP)
             return true;
     return false;
 }
@@ -329,7 +329,8 @@ std::vector<TrapSearch::Finding> TrapSearch::run() {
         KeyPlan prefix;
         if (!sampleState(prefix)) continue;
         const ql::Vector where = probe.current().position;
-        if (nearKnownTrap(where)) continue;
+        const uint64_t state = levelState();
+        if (nearKnownTrap(where, state)) continue;
         ++counts.states;
         seenLeft = seenRight = where.x;
         seenTop = seenBottom = where.y;
@@ -337,7 +338,7 @@ std::vector<TrapSearch::Finding> TrapSearch::run() {
         int tried = 0;
         if (winsFrom(prefix, settings.tries, horizon, survived, tried) || !survived) continue;
         // Where its continuations went overlaps a known trap: the same trap.
-        if (overlapsKnownTrap()) continue;
+        if (overlapsKnownTrap(state)) continue;
         ++counts.candidates;
         if (winsFrom(prefix, settings.confirmTries, 2 * horizon, survived, tried)) continue;
         if (archiveWins(prefix)) continue;
@@ -350,6 +351,7 @@ std::vector<TrapSearch::Finding> TrapSearch::run() {
         trap.top = seenTop;
         trap.right = seenRight;
         trap.bottom = seenBottom;
+        trap.state = state;
         findings.push_back(trap);
         if (trap.kind == Finding::TRAP) ++trapsFound;
     }

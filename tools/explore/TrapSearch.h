@@ -43,6 +43,8 @@ public:
         int tries = 0;
         /// Where those continuations took the player (TRAP): the trap's extent.
         float left = 0, top = 0, right = 0, bottom = 0;
+        /// levelState at the trapped state: traps with other cubes or doors are other traps.
+        uint64_t state = 0;
         /// Requirements a skip did without.
         std::vector<std::string> missing;
     };
@@ -105,8 +107,8 @@ private:
     static uint64_t levelState();
     /// Archive search from the state after prefix; true when it wins.
     bool archiveWins(const KeyPlan& prefix);
-    bool nearKnownTrap(const ql::Vector& position) const;
-    bool overlapsKnownTrap() const;
+    bool nearKnownTrap(const ql::Vector& position, uint64_t state) const;
+    bool overlapsKnownTrap(uint64_t state) const;
     /// Steps the probe and widens the area seen by continuations.
     void stepAndWatch(KeyPlan::Mask keys, KeyPlan& played);
 
