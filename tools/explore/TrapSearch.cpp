@@ -59,21 +59,35 @@ int TrapSearch::toward() const {
     return exitPosition.x >= LevelParser::getInstance().player.getPosition().x ? 1 : -1;
 }
 
-uint64_t TrapSearch::levelState() {
-    uint64_t state = 1469598103934665603ull;
-    auto mix = [&state](long long value) {
-        state = (state ^ static_cast<uint64_t>(value)) * 1099511628211ull;
-    };
+TrapSearch::LevelState TrapSearch::levelState() {
+    LevelState state;
+    int door = 0;
     const ql::ObjectArray& objects = LevelParser::getInstance().levelObjects;
     for (int i = 0; i < objects.getCount(); ++i) {
         if (const Cube* cube = dynamic_cast<const Cube*>(objects[i])) {
-            mix(std::lround(cube->getPosition().x));
-            mix(std::lround(cube->getPosition().y));
+            state.cubes.push_back(cube->getPosition());
         } else if (const SwitchedWall* wall = dynamic_cast<const SwitchedWall*>(objects[i])) {
-            mix(wall->invisible ? 1 : 2);
+            if (wall->invisible) state.doors |= 1ull << (door % 64);
+            ++door;
         }
     }
     return state;
+}
+
+uint64_t TrapSearch::LevelState::key() const {
+    uint64_t key = 1469598103934665603ull ^ doors;
+    auto mix = [&key](long long value) { key = (key ^ static_cast<uint64_t>(value)) * 1099511628211ull; };
+    for (const ql::Vector& cube : cubes) {
+        mix(std::lround(cube.x));
+        mix(std::lround(cube.y));
+    }
+    return key;
+}
+
+bool TrapSearch::LevelState::matches(const LevelState& other) const {
+    // Cubes are not compared: a cube nearly where the replay had it often
+    // serves as well, and a replay tried in vain costs only frames.
+    return doors == other.doors;
 }
 
 void TrapSearch::recordTrajectory() {
@@ -233,7 +247,7 @@ bool TrapSearch::archiveWins(const KeyPlan& prefix) {
     std::vector<Place> places(1, Place{prefix, 0});
     std::unordered_set<uint64_t> known;
     std::unordered_set<long long> replayed;
-    const long long stop = probe.totalFrames() + settings.archiveFrames;
+    const long long stop = probe.totalFrames() + std::max(settings.archiveFrames, settings.budget / 4);
     while (probe.totalFrames() < stop) {
         // The least visited place first; among equals, a random one.
         int fewest = places[0].visits;
@@ -256,16 +270,16 @@ bool TrapSearch::archiveWins(const KeyPlan& prefix) {
                 return true;
             }
             const Point now = playerPoint();
-            const uint64_t state = levelState();
-            const uint64_t place = (state * 31 + static_cast<uint64_t>(std::lround(now.x))) * 31 +
+            const LevelState state = levelState();
+            const uint64_t place = (state.key() * 31 + static_cast<uint64_t>(std::lround(now.x))) * 31 +
                                    static_cast<uint64_t>(std::lround(now.y));
             if (known.insert(place).second) places.push_back(Place{played, 0});
             // The level as the replay had it, the player where its player was:
             // the replay plays on from there (once per place and frame).
             int from = -1;
             for (size_t a = 0; a < trajectory.size() && from < 0; ++a)
-                if (trajectoryStates[a] == state && std::fabs(trajectory[a].x - now.x) < SAME_PLACE &&
-                    std::fabs(trajectory[a].y - now.y) < SAME_PLACE &&
+                if (std::fabs(trajectory[a].x - now.x) < SAME_PLACE &&
+                    std::fabs(trajectory[a].y - now.y) < SAME_PLACE && trajectoryStates[a].matches(state) &&
                     replayed.insert(static_cast<long long>(place * 1000003u + a)).second)
                     from = static_cast<int>(a);
             if (from < 0) continue;
@@ -329,7 +343,7 @@ std::vector<TrapSearch::Finding> TrapSearch::run() {
         KeyPlan prefix;
         if (!sampleState(prefix)) continue;
         const ql::Vector where = probe.current().position;
-        const uint64_t state = levelState();
+        const uint64_t state = levelState().key();
         if (nearKnownTrap(where, state)) continue;
         ++counts.states;
         seenLeft = seenRight = where.x;

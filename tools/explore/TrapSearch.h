@@ -55,7 +55,8 @@ public:
         /// Continuations tried from each sampled state, and to confirm a candidate.
         int tries = 12;
         int confirmTries = 48;
-        /// Frames of the archive search that has the last word on a candidate.
+        /// Frames of the archive search that has the last word on a candidate
+        /// (at least a quarter of the budget).
         long long archiveFrames = 60000;
         /// Confirmed traps after which the search stops looking for more.
         int maxTraps = 3;
@@ -103,8 +104,17 @@ private:
     bool winsFrom(const KeyPlan& prefix, int tries, int horizon, bool& survived, int& tried);
     void noteWin(const KeyPlan& played, const LevelProbe::Outcome& outcome);
     bool sampleState(KeyPlan& prefix);
-    /// The cubes' places and the doors' states, as a number.
-    static uint64_t levelState();
+    /// What the player changes in a level for good: the cubes' places and
+    /// the doors' (switched walls') states.
+    struct LevelState {
+        std::vector<ql::Vector> cubes;
+        uint64_t doors = 0;
+        /// Cubes to the nearest cell, and the doors, as a number.
+        uint64_t key() const;
+        /// The same doors: the replay may go on from here.
+        bool matches(const LevelState& other) const;
+    };
+    static LevelState levelState();
     /// Archive search from the state after prefix; true when it wins.
     bool archiveWins(const KeyPlan& prefix);
     bool nearKnownTrap(const ql::Vector& position, uint64_t state) const;
@@ -120,7 +130,7 @@ private:
     int solutionFrames = 0;
     std::vector<Point> trajectory;
     /// levelState after each replay frame.
-    std::vector<uint64_t> trajectoryStates;
+    std::vector<LevelState> trajectoryStates;
     ql::Vector exitPosition;
     ProgressKeys random;
     std::vector<Finding> findings;
