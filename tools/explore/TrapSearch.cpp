@@ -31,6 +31,8 @@ constexpr float FRICTION = 0.075f;
 /// Random frames played on from an archived place.
 constexpr int ARCHIVE_SHORTEST = 20;
 constexpr int ARCHIVE_LONGEST = 80;
+/// A skip hunt's score of a place: replay frames of progress, less this per visit.
+constexpr int HUNT_VISIT_COST = 30;
 /// The player this close (cells, both axes) to the replay's player, with the
 /// level in the same state, plays the replay on.
 constexpr float SAME_PLACE = 1.0f;
@@ -239,41 +241,60 @@ bool TrapSearch::winsFrom(const KeyPlan& prefix, int tries, int horizon, bool& s
     return false;
 }
 
-bool TrapSearch::archiveWins(const KeyPlan& prefix) {
+bool TrapSearch::archiveWins(const KeyPlan& prefix, long long frames, bool hunt) {
     struct Place {
         KeyPlan keys;
         int visits;
+        /// The replay frame whose player was nearest: how far along the level.
+        int progress;
     };
-    std::vector<Place> places(1, Place{prefix, 0});
+    std::vector<Place> places(1, Place{prefix, 0, 0});
     std::unordered_set<uint64_t> known;
     std::unordered_set<long long> replayed;
-    const long long stop = probe.totalFrames() + std::max(settings.archiveFrames, settings.budget / 4);
+    const long long stop = probe.totalFrames() + frames;
     while (probe.totalFrames() < stop) {
-        // The least visited place first; among equals, a random one.
-        int fewest = places[0].visits;
-        for (const Place& place : places) fewest = std::min(fewest, place.visits);
-        std::vector<int> candidates;
-        for (size_t i = 0; i < places.size(); ++i)
-            if (places[i].visits == fewest) candidates.push_back(static_cast<int>(i));
-        const int chosen = candidates[random.below(static_cast<uint32_t>(candidates.size()))];
+        int chosen = 0;
+        if (hunt) {
+            // Of four places drawn, the one furthest along, less for each visit.
+            for (int draw = 0, best = 0; draw < 4; ++draw) {
+                const int i = static_cast<int>(random.below(static_cast<uint32_t>(places.size())));
+                const Place& place = places[static_cast<size_t>(i)];
+                const int score = place.progress - HUNT_VISIT_COST * place.visits;
+                if (draw == 0 || score > best) chosen = i, best = score;
+            }
+        } else {
+            // The least visited place first; among equals, a random one.
+            int fewest = places[0].visits;
+            for (const Place& place : places) fewest = std::min(fewest, place.visits);
+            std::vector<int> candidates;
+            for (size_t i = 0; i < places.size(); ++i)
+                if (places[i].visits == fewest) candidates.push_back(static_cast<int>(i));
+            chosen = candidates[random.below(static_cast<uint32_t>(candidates.size()))];
+        }
         ++places[static_cast<size_t>(chosen)].visits;
         KeyPlan played = places[static_cast<size_t>(chosen)].keys;
         if (!replayPrefix(played)) continue;
-        const int frames =
+        const int onward =
             ARCHIVE_SHORTEST + static_cast<int>(random.below(ARCHIVE_LONGEST - ARCHIVE_SHORTEST + 1));
-        for (int i = 0; i < frames; ++i) {
+        for (int i = 0; i < onward; ++i) {
             // No pull toward the exit here: the way back may lead away from it.
             stepAndWatch(random.next(0), played);
             if (probe.over()) {
                 if (!probe.current().won()) break;
                 noteWin(played, probe.current());
-                return true;
+                // A hunt goes on until a win does without an idea.
+                if (!hunt || !probe.allMet()) return true;
+                break;
             }
+            // Hunting a skip: a run that has used every idea cannot be one.
+            if (hunt && probe.allMet()) break;
             const Point now = playerPoint();
             const LevelState state = levelState();
-            const uint64_t place = (state.key() * 31 + static_cast<uint64_t>(std::lround(now.x))) * 31 +
+            // A skip hunt tells places apart by the player and doors alone.
+            const uint64_t stateKey = hunt ? state.doors : state.key();
+            const uint64_t place = (stateKey * 31 + static_cast<uint64_t>(std::lround(now.x))) * 31 +
                                    static_cast<uint64_t>(std::lround(now.y));
-            if (known.insert(place).second) places.push_back(Place{played, 0});
+            if (known.insert(place).second) places.push_back(Place{played, 0, hunt ? anchor(0) : 0});
             // The level as the replay had it, the player where its player was:
             // the replay plays on from there (once per place and frame).
             int from = -1;
@@ -287,7 +308,7 @@ bool TrapSearch::archiveWins(const KeyPlan& prefix) {
             for (int idle = 0; idle < 60 && !probe.over(); ++idle) stepAndWatch(0, played);
             if (probe.current().won()) {
                 noteWin(played, probe.current());
-                return true;
+                if (!hunt || !probe.allMet()) return true;
             }
             break;
         }
@@ -338,6 +359,10 @@ std::vector<TrapSearch::Finding> TrapSearch::run() {
     const long long start = probe.totalFrames();
     recordTrajectory();
     const int horizon = std::max(replay.limit, solutionFrames);
+    // A third of the budget hunts skips: the archive search from the start,
+    // dropping every run once it has used all the ideas, playing the replay on
+    // wherever the player is where the replay's was (whatever the doors).
+    if (!idea.requirements.empty()) archiveWins(KeyPlan(), settings.budget / 3, true);
     while (probe.totalFrames() - start < settings.budget) {
         if (trapsFound >= settings.maxTraps && (skipFound || idea.requirements.empty())) break;
         KeyPlan prefix;
@@ -355,7 +380,7 @@ std::vector<TrapSearch::Finding> TrapSearch::run() {
         if (overlapsKnownTrap(state)) continue;
         ++counts.candidates;
         if (winsFrom(prefix, settings.confirmTries, 2 * horizon, survived, tried)) continue;
-        if (archiveWins(prefix)) continue;
+        if (archiveWins(prefix, std::max(settings.archiveFrames, settings.budget / 4), false)) continue;
         Finding trap;
         trap.kind = idea.trapAllowedAt(where.x, where.y) ? Finding::DECLARED_TRAP : Finding::TRAP;
         trap.plan = prefix;

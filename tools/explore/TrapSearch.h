@@ -115,8 +115,10 @@ private:
         bool matches(const LevelState& other) const;
     };
     static LevelState levelState();
-    /// Archive search from the state after prefix; true when it wins.
-    bool archiveWins(const KeyPlan& prefix);
+    /// Archive search from the state after prefix for frames frames; true
+    /// when it wins. hunt: looking for skips (runs that used every idea
+    /// are dropped; the replay is played on whatever the doors' states).
+    bool archiveWins(const KeyPlan& prefix, long long frames, bool hunt);
     bool nearKnownTrap(const ql::Vector& position, uint64_t state) const;
     bool overlapsKnownTrap(uint64_t state) const;
     /// Steps the probe and widens the area seen by continuations.
