@@ -11,8 +11,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 
 namespace {
 
@@ -142,6 +144,7 @@ int LevelExplorer::exploreFile(const std::string& path, const ExploreOptions& op
     }
 
     const auto started = std::chrono::steady_clock::now();
+    const std::clock_t cpuStarted = std::clock();
     int status = 0;
     const LevelProbe::Outcome proof = probe.play(KeyPlan::fromRuns(replay.runs), replay.limit);
     if (!proof.won()) {
@@ -170,10 +173,13 @@ int LevelExplorer::exploreFile(const std::string& path, const ExploreOptions& op
             << (status == 0 ? ": no trap, no skip" : "") << "\n";
     }
 
+    // The frame count belongs to the deterministic output; times go to stderr.
+    out << path << ": explored " << probe.totalFrames() << " frames\n";
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    const double cpu = static_cast<double>(std::clock() - cpuStarted) / CLOCKS_PER_SEC;
     char line[160];
-    std::snprintf(line, sizeof line, "explored %lld frames in %.2f s (%.0f frames/s)", probe.totalFrames(),
-                  seconds, seconds > 0 ? probe.totalFrames() / seconds : 0.0);
-    out << path << ": " << line << "\n";
+    std::snprintf(line, sizeof line, "%.2f s CPU (%.0f frames/s), %.2f s wall", cpu,
+                  cpu > 0 ? probe.totalFrames() / cpu : 0.0, seconds);
+    std::cerr << path << ": " << line << "\n";
     return status;
 }
