@@ -16,6 +16,9 @@ const char* const ExploreOptions::USAGE =
     "  --out DIR     where trap and skip replays are written (default /tmp/quillon-explore)\n"
     "  --jobs N      levels explored at once, each in its own process (default 1)\n"
     "  --max-shift N largest shift tried for a timing window (default 60)\n"
+    "  --from F      only check the state that replay F's keys lead to (F names the same level):\n"
+    "                is it a trap? (the search's confirmation, with a quarter of the budget for\n"
+    "                its archive search; exit 1 when it is)\n"
     "exit status: 0 nothing found, 1 a trap or skip not declared intended (or a replay that\n"
     "does not win), 2 bad usage or input\n";
 
@@ -39,15 +42,15 @@ int ExploreOptions::parse(int argc, char** argv, std::string& problem) {
             windows = true;
         } else if (arg == "--search") {
             searchAsked = true;
-        } else if (arg == "--budget" || arg == "--seed" || arg == "--out" || arg == "--jobs" ||
-                   arg == "--max-shift") {
+        } else if (arg == "--budget" || arg == "--seed" || arg == "--out" || arg == "--from" ||
+                   arg == "--jobs" || arg == "--max-shift") {
             if (i + 1 >= argc) {
                 problem = arg + " needs a value";
                 return BAD_INPUT;
             }
             std::string value = argv[++i];
-            if (arg == "--out") {
-                outDir = value;
+            if (arg == "--out" || arg == "--from") {
+                (arg == "--out" ? outDir : fromState) = value;
                 continue;
             }
             const bool seconds = arg == "--budget" && !value.empty() && value.back() == 's';
@@ -76,6 +79,10 @@ int ExploreOptions::parse(int argc, char** argv, std::string& problem) {
         problem = "no replay file";
         return BAD_INPUT;
     }
-    search = !windows || searchAsked;
+    if (!fromState.empty() && (windows || files.size() != 1)) {
+        problem = "--from checks one state against one level's replay, without --windows";
+        return BAD_INPUT;
+    }
+    search = (!windows || searchAsked) && fromState.empty();
     return 0;
 }

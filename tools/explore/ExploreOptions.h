@@ -29,6 +29,8 @@ public:
     long long budget = DEFAULT_BUDGET;
     uint64_t seed = 1;
     std::string outDir = "/tmp/quillon-explore";
+    /// --from: a replay whose keys lead to a state to check for a trap.
+    std::string fromState;
     int jobs = 1;
     int maxShift = 60;
 };

@@ -161,6 +161,42 @@ int LevelExplorer::exploreFile(const std::string& path, const ExploreOptions& op
         status = ExploreOptions::FOUND;
     }
     if (options.windows) printWindows(path, TimingWindows::measure(probe, replay, options.maxShift), out);
+    if (!options.fromState.empty()) {
+        ReplayFile from;
+        if (!from.read(options.fromState) || from.level != replay.level) {
+            out << options.fromState << ": not a replay of " << replay.level << "\n";
+            return ExploreOptions::BAD_INPUT;
+        }
+        TrapSearch::Settings settings;
+        settings.budget = options.budget;
+        settings.seed = options.seed;
+        TrapSearch search(probe, replay, idea, settings);
+        KeyPlan escape;
+        const KeyPlan prefix = KeyPlan::fromRuns(from.runs);
+        const std::vector<TrapSearch::Finding> found = search.checkState(prefix, escape);
+        if (found.empty()) {
+            TrapSearch::Finding way;
+            way.kind = TrapSearch::Finding::SKIP;
+            way.plan = escape;
+            const std::string written =
+                writeFinding(replay, way, options.outDir,
+                             std::filesystem::path(options.fromState).stem().string() + "-escape.replay",
+                             "quillon-explore: a way out of " + options.fromState);
+            out << options.fromState << ": no trap: the exit is reached at frame " << escape.size()
+                << " from the state after " << prefix.size() << " frames"
+                << (written.empty() ? "" : "; watch: quillon-replay \"" + written + "\" --watch") << "\n";
+        } else {
+            const TrapSearch::Finding& trap = found[0];
+            const bool declared = trap.kind == TrapSearch::Finding::DECLARED_TRAP;
+            out << options.fromState << ": " << (declared ? "declared trap (trap-ok)" : "trap")
+                << ": player at " << positionText(trap.position) << " after " << prefix.size()
+                << " frames; none of " << trap.tries
+                << " continuations nor the archive search reaches the exit (they keep the player within "
+                << positionText(ql::Vector(trap.left, trap.top)) << " "
+                << positionText(ql::Vector(trap.right, trap.bottom)) << ")\n";
+            if (!declared) status = ExploreOptions::FOUND;
+        }
+    }
     if (options.search) {
         TrapSearch::Settings settings;
         settings.budget = options.budget;

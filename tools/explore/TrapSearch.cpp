@@ -31,6 +31,8 @@ constexpr float FRICTION = 0.075f;
 /// Random frames played on from an archived place.
 constexpr int ARCHIVE_SHORTEST = 20;
 constexpr int ARCHIVE_LONGEST = 80;
+/// Independent archive searches that have the last word on a candidate.
+constexpr int ARCHIVE_SEARCHES = 3;
 /// A skip hunt's score of a place: replay frames of progress, less this per visit.
 constexpr int HUNT_VISIT_COST = 30;
 /// The player this close (cells, both axes) to the replay's player, with the
@@ -208,6 +210,7 @@ void TrapSearch::stepAndWatch(KeyPlan::Mask keys, KeyPlan& played) {
 
 void TrapSearch::noteWin(const KeyPlan& played, const LevelProbe::Outcome& outcome) {
     ++counts.wins;
+    lastWin = played.prefix(outcome.frames);
     if (skipFound || probe.allMet()) return;
     skipFound = true;
     Finding skip;
@@ -316,6 +319,13 @@ bool TrapSearch::archiveWins(const KeyPlan& prefix, long long frames, bool hunt)
     return false;
 }
 
+bool TrapSearch::archiveSearchesWin(const KeyPlan& prefix) {
+    // Fresh archives: one search can wall itself in among its own places.
+    for (int i = 0; i < ARCHIVE_SEARCHES; ++i)
+        if (archiveWins(prefix, std::max(settings.archiveFrames, settings.budget / 12), false)) return true;
+    return false;
+}
+
 bool TrapSearch::sampleState(KeyPlan& prefix) {
     probe.restart();
     int frames;
@@ -355,6 +365,39 @@ bool TrapSearch::overlapsKnownTrap(uint64_t state) const {
     return false;
 }
 
+std::vector<TrapSearch::Finding> TrapSearch::checkState(const KeyPlan& prefix, KeyPlan& escape) {
+    const long long start = probe.totalFrames();
+    recordTrajectory();
+    const int horizon = std::max(replay.limit, solutionFrames);
+    if (!replayPrefix(prefix)) return findings;
+    const ql::Vector where = probe.current().position;
+    const uint64_t state = levelState().key();
+    seenLeft = seenRight = where.x;
+    seenTop = seenBottom = where.y;
+    bool survived = false;
+    int tried = 0, more = 0;
+    const bool escaped = winsFrom(prefix, settings.tries, horizon, survived, tried) ||
+                         winsFrom(prefix, settings.confirmTries, 2 * horizon, survived, more) ||
+                         archiveSearchesWin(prefix);
+    counts.frames = probe.totalFrames() - start;
+    if (escaped) {
+        escape = lastWin;
+        return findings;
+    }
+    Finding trap;
+    trap.kind = idea.trapAllowedAt(where.x, where.y) ? Finding::DECLARED_TRAP : Finding::TRAP;
+    trap.plan = prefix;
+    trap.position = where;
+    trap.tries = tried + more;
+    trap.left = seenLeft;
+    trap.top = seenTop;
+    trap.right = seenRight;
+    trap.bottom = seenBottom;
+    trap.state = state;
+    findings.push_back(trap);
+    return findings;
+}
+
 std::vector<TrapSearch::Finding> TrapSearch::run() {
     const long long start = probe.totalFrames();
     recordTrajectory();
@@ -380,7 +423,7 @@ std::vector<TrapSearch::Finding> TrapSearch::run() {
         if (overlapsKnownTrap(state)) continue;
         ++counts.candidates;
         if (winsFrom(prefix, settings.confirmTries, 2 * horizon, survived, tried)) continue;
-        if (archiveWins(prefix, std::max(settings.archiveFrames, settings.budget / 4), false)) continue;
+        if (archiveSearchesWin(prefix)) continue;
         Finding trap;
         trap.kind = idea.trapAllowedAt(where.x, where.y) ? Finding::DECLARED_TRAP : Finding::TRAP;
         trap.plan = prefix;

@@ -24,7 +24,7 @@
 /// followed by either replay way. A state none of them wins from,
 /// where the player stays alive, is a candidate. It is a trap when a search
 /// four times larger, with twice the time, wins from it neither, and then
-/// neither does an archive search: it keeps every place the player reached
+/// neither do three archive searches: each keeps every place the player reached
 /// together with the level's state (cubes, doors), goes back to the least
 /// visited ones to play on from there, and wherever the player and the
 /// level's state match a frame of the replay, plays the replay on from it. Every win
@@ -55,9 +55,9 @@ public:
         /// Continuations tried from each sampled state, and to confirm a candidate.
         int tries = 12;
         int confirmTries = 48;
-        /// Frames of the archive search that has the last word on a candidate
-        /// (at least a quarter of the budget).
-        long long archiveFrames = 60000;
+        /// Frames of each of the three archive searches that have the last
+        /// word on a candidate (at least a twelfth of the budget).
+        long long archiveFrames = 100000;
         /// Confirmed traps after which the search stops looking for more.
         int maxTraps = 3;
     };
@@ -72,6 +72,9 @@ public:
     TrapSearch(LevelProbe& probe, const ReplayFile& replay, const LevelIdea& idea, const Settings& settings);
 
     std::vector<Finding> run();
+    /// Checks only the state after prefix: a TRAP (or DECLARED_TRAP) finding
+    /// when it is one, else none; a win found on the way is in escape.
+    std::vector<Finding> checkState(const KeyPlan& prefix, KeyPlan& escape);
     const Tally& tally() const { return counts; }
 
 private:
@@ -119,6 +122,8 @@ private:
     /// when it wins. hunt: looking for skips (runs that used every idea
     /// are dropped; the replay is played on whatever the doors' states).
     bool archiveWins(const KeyPlan& prefix, long long frames, bool hunt);
+    /// Three archive searches from the state after prefix, each afresh.
+    bool archiveSearchesWin(const KeyPlan& prefix);
     bool nearKnownTrap(const ql::Vector& position, uint64_t state) const;
     bool overlapsKnownTrap(uint64_t state) const;
     /// Steps the probe and widens the area seen by continuations.
@@ -137,6 +142,8 @@ private:
     ProgressKeys random;
     std::vector<Finding> findings;
     bool skipFound = false;
+    /// Keys of the last win seen.
+    KeyPlan lastWin;
     int trapsFound = 0;
     Tally counts;
     /// Area the player was in during the continuations since the last reset.
