@@ -47,6 +47,9 @@ int DisplayManager::startUp() {
         WINDOW_STYLE, sf::ContextSettings());
     window->setVerticalSyncEnabled(true);
     window->setMouseCursorVisible(false);
+    // The window holds SFML's own connection now, so ours can go without
+    // leaving the server clientless.
+    windowSystem.close();
     // A font path that is a directory or a FIFO would hang the font library.
     if (!isReadableFile(FONT_FILE_NAME) || !font.loadFromFile(FONT_FILE_NAME)) return -1;
     started = true;
@@ -58,7 +61,6 @@ void DisplayManager::shutDown() {
         window->close();
         window.reset();
     }
-    windowSystem.close();
     started = false;
 }
 

@@ -32,7 +32,7 @@ public:
     /// then stays open and the manager not started) or when no window system
     /// answers (no window; the cause is logged and kept in getWindowFailure).
     int startUp() override;
-    /// Closes and destroys the window, then the connection behind it.
+    /// Closes and destroys the window.
     void shutDown() override;
 
     sf::RenderWindow* getWindow() const { return window.get(); }
@@ -68,7 +68,7 @@ private:
     DisplayManager();
 
     sf::Font font;
-    // Declared before the window so that it outlives it.
+    // Open from before the window is made until the window stands.
     WindowSystemConnection windowSystem;
     std::unique_ptr<sf::RenderWindow> window;
     const int windowWidth = 1024;

@@ -10,8 +10,10 @@ namespace ql {
 
 /// Name of the log file, in the working directory.
 constexpr const char* LOG_FILE_NAME = "quillon.log";
-/// Copies of one message written in a row before the rest are only counted.
-constexpr int REPEATS_WRITTEN = 3;
+/// Copies of one message written in a row before the rest are only counted:
+/// far more than a data file with a few faults writes (a sprite with four bad
+/// header lines writes "NOT RIGHT TAG" four times), far fewer than a flood.
+constexpr int REPEATS_WRITTEN = 100;
 
 /// Writes time-stamped lines to "quillon.log", the system's only diagnostic
 /// channel. Every problem with data files and resources ends up here.

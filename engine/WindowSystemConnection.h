@@ -6,12 +6,12 @@
 namespace ql {
 
 /// The display manager's own connection to the window system, opened before
-/// the window and held until the window is gone.
+/// the window is made and held until the window stands.
 ///
 /// On X11, SFML ends the program when no display answers, so a window is made
-/// only once this connection stands. Holding it open matters as much as
-/// opening it: an X server whose last client disconnects resets, and drops a
-/// client (SFML's) that connects while it does.
+/// only once this connection stands. Holding it open while SFML connects
+/// matters as much as opening it: an X server whose last client disconnects
+/// resets, and drops a client (SFML's) that connects while it does.
 class WindowSystemConnection {
 public:
     WindowSystemConnection() = default;
@@ -22,7 +22,8 @@ public:
     /// Connects unless connected. True when connected; otherwise
     /// getFailure() names the cause.
     bool open();
-    /// Closes the connection, if any. Close it only after the window.
+    /// Closes the connection, if any. Close it only once the window holds
+    /// its own connection.
     void close();
     bool isOpen() const { return connection != nullptr; }
 

@@ -5,6 +5,10 @@
 # reader waiting on such a path used to hang start-up with a black window).
 # Usage: hostile_paths.sh <quillon binary> <source dir>
 set -uo pipefail
+# These runs count starts and exit statuses. In the sanitizer build a library
+# unloaded at exit sometimes leaves a 112-byte leak report ("unknown module")
+# that would turn a status into 1; leaks are the soak's and unit tests' business.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 binary="$(realpath "$1")"
 source_dir="$2"
 
@@ -67,7 +71,7 @@ kill -0 "$game_pid" 2>/dev/null && fail "Escape did not end the game: start-up h
 wait "$game_pid"
 status=$?
 game_pid=""
-[ "$status" -eq 0 ] || fail "exit status $status"
+[ "$status" -eq 0 ] || fail "exit status $status: $(head -c 2000 game.out)"
 # Exactly what missing files leave: the exit's own warning, nothing from the readers.
 [ "$(cut -c11- quillon.log)" = "I STARTED
 Exit::Exit(): Warning! Sprite 'exit' not found" ] || fail "the log is not what missing files leave: $(cat quillon.log)"

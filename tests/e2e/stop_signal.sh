@@ -5,6 +5,10 @@
 # sent to a game whose window is up, on a fresh Xvfb.
 # Usage: stop_signal.sh <quillon binary> <source dir> [rounds]
 set -uo pipefail
+# These runs count starts and exit statuses. In the sanitizer build a library
+# unloaded at exit sometimes leaves a 112-byte leak report ("unknown module")
+# that would turn a status into 1; leaks are the soak's and unit tests' business.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 # Job control: a background job of a script would otherwise start with SIGINT
 # ignored, and the game leaves an ignored signal ignored.
 set -m

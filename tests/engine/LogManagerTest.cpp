@@ -119,23 +119,26 @@ std::vector<std::string> join(std::initializer_list<std::vector<std::string>> pa
 }
 
 const char* const BAD = "Couldnt determine line.";
+constexpr int R = ql::REPEATS_WRITTEN;
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, LogRepeats,
-    ::testing::Values(RepeatCase{"ThreeCopiesAreAllWritten", copies(3, BAD), copies(3, BAD)},
-                      RepeatCase{"TheFourthIsCounted", copies(4, BAD),
-                                 join({copies(3, BAD), {"previous message repeated 1 more time"}})},
+    ::testing::Values(RepeatCase{"CopiesUpToTheBoundAreAllWritten", copies(R, BAD), copies(R, BAD)},
+                      RepeatCase{"TheFirstCopyPastTheBoundIsCounted", copies(R + 1, BAD),
+                                 join({copies(R, BAD), {"previous message repeated 1 more time"}})},
                       RepeatCase{"ALongRunIsOneLine", copies(100000, BAD),
-                                 join({copies(3, BAD), {"previous message repeated 99997 more times"}})},
+                                 join({copies(R, BAD),
+                                       {"previous message repeated " + std::to_string(100000 - R) +
+                                        " more times"}})},
                       RepeatCase{"AnotherMessageEndsTheRun",
-                                 join({copies(5, BAD), {"NO END TOKEN"}, copies(5, BAD)}),
-                                 join({copies(3, BAD),
+                                 join({copies(R + 2, BAD), {"NO END TOKEN"}, copies(R + 2, BAD)}),
+                                 join({copies(R, BAD),
                                        {"previous message repeated 2 more times", "NO END TOKEN"},
-                                       copies(3, BAD),
+                                       copies(R, BAD),
                                        {"previous message repeated 2 more times"}})},
                       RepeatCase{"InterleavedMessagesAreAllWritten",
-                                 {"a", "b", "a", "b", "a", "b", "a", "b", "a", "b"},
-                                 {"a", "b", "a", "b", "a", "b", "a", "b", "a", "b"}},
+                                 join({copies(1, "a"), copies(1, "b"), copies(R, "a"), copies(R, "b")}),
+                                 join({copies(1, "a"), copies(1, "b"), copies(R, "a"), copies(R, "b")})},
                       RepeatCase{"MessagesThatDifferOnlyAfterManyCharactersAreDifferent",
                                  {std::string(300, 'x') + "1", std::string(300, 'x') + "2",
                                   std::string(300, 'x') + "1", std::string(300, 'x') + "2"},
@@ -147,31 +150,30 @@ TEST(LogManager, TheSameTextFromDifferentFormatsIsOneRun) {
     ql::LogManager& log = ql::LogManager::getInstance();
     log.startUp();
     log.setFlush(true);
-    for (int i = 0; i < 3; ++i) log.writeLog("sprite '%s' not found", "cube");
+    for (int i = 0; i < R; ++i) log.writeLog("sprite '%s' not found", "cube");
     log.writeLog("%s", "sprite 'cube' not found");
     log.writeLog("sprite '%s' not found", "spike");
     log.shutDown();
     EXPECT_EQ(testsupport::logMessages(),
-              (std::vector<std::string>{"sprite 'cube' not found", "sprite 'cube' not found",
-                                        "sprite 'cube' not found", "previous message repeated 1 more time",
-                                        "sprite 'spike' not found"}));
+              join({copies(R, "sprite 'cube' not found"),
+                    {"previous message repeated 1 more time", "sprite 'spike' not found"}}));
 }
 
 TEST(LogManager, TheCountWaitsForTheNextMessageOrTheCloseAndIsStamped) {
     ql::LogManager& log = ql::LogManager::getInstance();
     log.startUp();
     log.setFlush(true);
-    for (int i = 0; i < 10; ++i) log.writeLog("%s", BAD);
-    // Flushed: the three copies are on disk, the count not yet.
-    EXPECT_EQ(testsupport::logMessages(), copies(3, BAD));
+    for (int i = 0; i < R + 7; ++i) log.writeLog("%s", BAD);
+    // Flushed: the copies up to the bound are on disk, the count not yet.
+    EXPECT_EQ(testsupport::logMessages(), copies(R, BAD));
     log.shutDown();
     const std::string text = rawLog();
     std::vector<std::string> lines;
     for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
         lines.push_back(text.substr(start, end - start));
-    ASSERT_EQ(lines.size(), 4u) << text;
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(isStamped(lines[static_cast<size_t>(i)], BAD)) << lines[i];
-    EXPECT_TRUE(isStamped(lines[3], "previous message repeated 7 more times")) << lines[3];
+    ASSERT_EQ(lines.size(), static_cast<size_t>(R + 1)) << text;
+    for (int i = 0; i < R; ++i) EXPECT_TRUE(isStamped(lines[static_cast<size_t>(i)], BAD)) << lines[i];
+    EXPECT_TRUE(isStamped(lines.back(), "previous message repeated 7 more times")) << lines.back();
 
     // A new log starts with no run: the first copy of the same message is written.
     log.startUp();

@@ -2,6 +2,7 @@
 // platform flags, and the limits of the trigger list and the level list.
 #include "Button.h"
 #include "LevelFileFixture.h"
+#include "LogManager.h"
 #include "MovingPlatform.h"
 #include "MovingWall.h"
 #include "WorldManager.h"
@@ -48,12 +49,18 @@ TEST_F(LevelFileTest, HugeTriggerCountEndsQuicklyWithBoundedMemory) {
     auto* button = dynamic_cast<Button*>(parser->levelObjects[0]);
     ASSERT_NE(button, nullptr);
     // Reads past the end fill the list with (0, 0) up to its capacity, each
-    // logged; then reading stops and the end line is missing.
+    // logged (the log writes the first copies and counts the rest); then
+    // reading stops and the end line is missing.
     ASSERT_EQ(button->triggers.size(), static_cast<size_t>(Button::MAX_TRIGGERS));
     EXPECT_EQ(button->triggers[0], ql::Vector(1, 2));
     EXPECT_EQ(button->triggers.back(), ql::Vector(0, 0));
-    ASSERT_EQ(log.size(), static_cast<size_t>(Button::MAX_TRIGGERS));
+    const size_t written = static_cast<size_t>(ql::REPEATS_WRITTEN);
+    ASSERT_EQ(log.size(), written + 2);
     EXPECT_EQ(log.front(), "Error parsing sprite file...not right tag.");
+    EXPECT_EQ(log[written - 1], "Error parsing sprite file...not right tag.");
+    EXPECT_EQ(log[written], "previous message repeated " +
+                                std::to_string(Button::MAX_TRIGGERS - 1 - ql::REPEATS_WRITTEN) +
+                                " more times");
     EXPECT_EQ(log.back(), "No end button token");
 }
 
