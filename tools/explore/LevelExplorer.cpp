@@ -126,12 +126,12 @@ int LevelExplorer::exploreFile(const std::string& path, const ExploreOptions& op
         return ExploreOptions::BAD_INPUT;
     }
     std::string actual;
-    if (!ReplayRunner::hashMatches(replay, actual)) {
-        if (actual.rfind("cannot read", 0) == 0) {
-            out << path << ": " << actual << "\n";
-            return ExploreOptions::BAD_INPUT;
-        }
+    switch (ReplayRunner::checkHash(replay, actual)) {
+    case ReplayRunner::UNREADABLE: out << path << ": " << actual << "\n"; return ExploreOptions::BAD_INPUT;
+    case ReplayRunner::DIFFERS:
         out << path << ": note: the replay's hash is stale (the level's is " << actual << ")\n";
+        break;
+    case ReplayRunner::MATCHES: break;
     }
 
     LevelProbe probe(replay.level, idea);
