@@ -1,6 +1,7 @@
 #include "LevelParser.h"
 
 #include "EngineEvents.h"
+#include "FileCheck.h"
 #include "GameEvents.h"
 #include "GameManager.h"
 #include "LevelFormat.h"
@@ -81,8 +82,10 @@ void LevelParser::nextLevel() {
 
 void LevelParser::loadLevel(const std::string& path) {
     ql::LogManager& log = ql::LogManager::getInstance();
-    // A file that does not open reads as one with no lines.
-    std::ifstream stream(path);
+    // A file that does not open reads as one with no lines; so does a path
+    // that is not a readable regular file (a FIFO would block the read).
+    std::ifstream stream;
+    if (ql::isReadableFile(path)) stream.open(path);
     std::string line;
     placed = false;
     if (!LevelFormat::readHeader(stream)) {

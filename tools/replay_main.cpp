@@ -37,7 +37,7 @@ const char* const USAGE =
     "  --levels      print the 24 level paths in play order\n"
     "exit status: 0 goal reached with no death, 1 not, 2 bad usage or input (a replay or level\n"
     "  that cannot be read, sprites that cannot be loaded, a file that cannot be written),\n"
-    "  3 stale replay (its level has changed since)\n";
+    "  3 stale replay (its level has changed since), 4 no window could be opened (--watch, --level)\n";
 
 constexpr int FAILED = 1;
 constexpr int BAD_INPUT = 2;

@@ -8,6 +8,8 @@
 #include "WorldManager.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <sstream>
@@ -111,10 +113,22 @@ TEST_F(LevelFileTest, BrokenHeadersLeaveTheLevelEmpty) {
         EXPECT_EQ(parser->levelObjects.getCount(), 0);
     }
 
-    const size_t before = testsupport::logMessages().size();
-    parser->loadLevel("no such level file.txt");
-    const Messages all = testsupport::logMessages();
-    EXPECT_EQ(Messages(all.begin() + static_cast<long>(before), all.end()), Messages{"No end level token."});
+    // A missing file, a directory and a FIFO (which would block a reader
+    // until something writes to it) all read as a file with no lines.
+    ::mkdir("a level that is a folder.txt", 0755);
+    ::unlink("a level that is a fifo.txt");
+    ASSERT_EQ(::mkfifo("a level that is a fifo.txt", 0644), 0);
+    for (const char* path :
+         {"no such level file.txt", "a level that is a folder.txt", "a level that is a fifo.txt"}) {
+        SCOPED_TRACE(path);
+        const size_t before = testsupport::logMessages().size();
+        parser->loadLevel(path);
+        const Messages all = testsupport::logMessages();
+        EXPECT_EQ(Messages(all.begin() + static_cast<long>(before), all.end()),
+                  Messages{"No end level token."});
+    }
+    ::unlink("a level that is a fifo.txt");
+    ::rmdir("a level that is a folder.txt");
 }
 
 TEST_F(LevelFileTest, EveryKeywordCreatesItsClass) {
