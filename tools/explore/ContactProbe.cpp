@@ -1,0 +1,18 @@
+#include "ContactProbe.h"
+
+#include "EngineEvents.h"
+
+ContactProbe::ContactProbe(const ql::Object& piece) {
+    setType("ContactProbe");
+    setSolidity(ql::SOFT);
+    setAltitude(-1);
+    setBox(piece.getBox());
+    setPosition(piece.getPosition());
+}
+
+int ContactProbe::eventHandler(const ql::Event* event) {
+    if (event->getType() != "ql::collision") return 0;
+    const auto* collision = static_cast<const ql::EventCollision*>(event);
+    if (collision->mover && collision->mover->getType() == "Player") touched = true;
+    return 0;
+}

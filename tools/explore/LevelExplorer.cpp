@@ -1,0 +1,179 @@
+#include "LevelExplorer.h"
+
+#include "LevelIdea.h"
+#include "LevelProbe.h"
+#include "LogManager.h"
+#include "ReplayFile.h"
+#include "ReplayRunner.h"
+#include "TimingWindows.h"
+#include "TrapSearch.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+std::string shiftText(int shift, bool bounded) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%+d%s", shift, bounded ? "*" : "");
+    return text;
+}
+
+void printWindows(const std::string& path, const TimingWindows::Summary& summary, std::ostream& out) {
+    if (summary.windows.empty()) {
+        out << path << ": windows: no input run to time\n";
+        return;
+    }
+    const TimingWindows::Window* tightest = nullptr;
+    for (const TimingWindows::Window& window : summary.windows)
+        if (window.run == summary.tightestRun) tightest = &window;
+    char line[256];
+    std::snprintf(line, sizeof line, "windows: %zu runs, median %g frames, tightest %d frames (line %d, %s)",
+                  summary.windows.size(), summary.median, summary.tightest, tightest->line,
+                  tightest->keys.c_str());
+    out << path << ": " << line << "\n";
+    for (const TimingWindows::Window& window : summary.windows) {
+        std::snprintf(line, sizeof line, "  line %3d  frame %4d  %-9s %5s..%-5s %3d frames", window.line,
+                      window.firstFrame, window.keys.c_str(),
+                      shiftText(window.earliest, window.earliestBounded).c_str(),
+                      shiftText(window.latest, window.latestBounded).c_str(), window.width());
+        out << path << ": " << line << "\n";
+    }
+}
+
+/// Frames a trap's replay runs on after the trapped state, for watching.
+constexpr int WATCH_STUCK_FRAMES = 300;
+
+// Writes the finding's keys as a replay in the output folder; its path, or
+// an empty string when it cannot be written.
+std::string writeFinding(const ReplayFile& model, const TrapSearch::Finding& finding,
+                         const std::string& outDir, const std::string& name, const std::string& comment) {
+    const int limit =
+        finding.plan.size() + (finding.kind == TrapSearch::Finding::SKIP ? 1 : WATCH_STUCK_FRAMES);
+    ReplayFile replay = finding.plan.toReplay(model, limit);
+    replay.comments.push_back("# " + comment);
+    std::error_code error;
+    std::filesystem::create_directories(outDir, error);
+    const std::string path = (std::filesystem::path(outDir) / name).string();
+    std::ofstream file(path, std::ios::binary);
+    file << replay.toText();
+    return file ? path : std::string();
+}
+
+std::string positionText(const ql::Vector& position) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.2f,%.2f", static_cast<double>(position.x),
+                  static_cast<double>(position.y));
+    return text;
+}
+
+int reportFindings(const std::string& path, const ReplayFile& replay,
+                   const std::vector<TrapSearch::Finding>& findings, const std::string& outDir,
+                   std::ostream& out) {
+    const std::string stem = std::filesystem::path(path).stem().string();
+    int status = 0, traps = 0;
+    for (const TrapSearch::Finding& finding : findings) {
+        std::string message, name, comment;
+        if (finding.kind == TrapSearch::Finding::SKIP) {
+            std::string missing;
+            for (const std::string& need : finding.missing) missing += (missing.empty() ? "" : ", ") + need;
+            message =
+                "skip: exit reached at frame " + std::to_string(finding.plan.size()) + " without " + missing;
+            name = stem + "-skip.replay";
+            comment = "quillon-explore: " + message;
+            status = ExploreOptions::FOUND;
+        } else {
+            const bool declared = finding.kind == TrapSearch::Finding::DECLARED_TRAP;
+            message = std::string(declared ? "declared trap (trap-ok)" : "trap") + ": player at " +
+                      positionText(finding.position) + " after " + std::to_string(finding.plan.size()) +
+                      " frames; none of " + std::to_string(finding.tries) +
+                      " continuations reaches the exit (they keep the player within " +
+                      positionText(ql::Vector(finding.left, finding.top)) + " " +
+                      positionText(ql::Vector(finding.right, finding.bottom)) + ")";
+            name = stem + "-trap-" + std::to_string(++traps) + ".replay";
+            comment = "quillon-explore: " + message + " (the replay stops at the trapped state, then waits)";
+            if (!declared) status = ExploreOptions::FOUND;
+        }
+        const std::string written = writeFinding(replay, finding, outDir, name, comment);
+        out << path << ": " << message
+            << (written.empty() ? " (cannot write its replay into " + outDir + ")"
+                                : "; watch: quillon-replay \"" + written + "\" --watch")
+            << "\n";
+    }
+    return status;
+}
+
+} // namespace
+
+int LevelExplorer::exploreFile(const std::string& path, const ExploreOptions& options, std::ostream& out) {
+    ReplayFile replay;
+    if (!replay.read(path)) {
+        for (const std::string& error : replay.errors) out << path << ": " << error << "\n";
+        return ExploreOptions::BAD_INPUT;
+    }
+    if (replay.isGame()) {
+        out << path << ": plays the whole game; the explorer takes one level's replay\n";
+        return ExploreOptions::BAD_INPUT;
+    }
+    LevelIdea idea;
+    if (!idea.parse(replay.comments)) {
+        for (const std::string& error : idea.errors) out << path << ": " << error << "\n";
+        return ExploreOptions::BAD_INPUT;
+    }
+    std::string actual;
+    if (!ReplayRunner::hashMatches(replay, actual)) {
+        if (actual.rfind("cannot read", 0) == 0) {
+            out << path << ": " << actual << "\n";
+            return ExploreOptions::BAD_INPUT;
+        }
+        out << path << ": note: the replay's hash is stale (the level's is " << actual << ")\n";
+    }
+
+    LevelProbe probe(replay.level, idea);
+    // Thousands of restarts: the log need not reach the disk line by line.
+    ql::LogManager::getInstance().setFlush(false);
+    probe.restart();
+    if (!probe.problems().empty()) {
+        for (const std::string& problem : probe.problems()) out << path << ": " << problem << "\n";
+        return ExploreOptions::BAD_INPUT;
+    }
+
+    const auto started = std::chrono::steady_clock::now();
+    int status = 0;
+    const LevelProbe::Outcome proof = probe.play(KeyPlan::fromRuns(replay.runs), replay.limit);
+    if (!proof.won()) {
+        out << path << ": the replay does not win (" << (proof.died ? "death" : "no exit") << " at frame "
+            << proof.frames << ")\n";
+        return ExploreOptions::FOUND;
+    }
+    std::string unused;
+    for (size_t r = 0; r < idea.requirements.size(); ++r)
+        if (!proof.met[r]) unused += (unused.empty() ? "" : ", ") + idea.requirements[r].text;
+    if (!unused.empty()) {
+        // The proof itself is a skip, or the declared idea is not this level's.
+        out << path << ": skip: the replay itself reaches the exit without " << unused << "\n";
+        status = ExploreOptions::FOUND;
+    }
+    if (options.windows) printWindows(path, TimingWindows::measure(probe, replay, options.maxShift), out);
+    if (options.search) {
+        TrapSearch::Settings settings;
+        settings.budget = options.budget;
+        settings.seed = options.seed;
+        TrapSearch search(probe, replay, idea, settings);
+        status = std::max(status, reportFindings(path, replay, search.run(), options.outDir, out));
+        const TrapSearch::Tally& tally = search.tally();
+        out << path << ": searched " << tally.states << " states (" << tally.candidates << " candidates), "
+            << tally.wins << " wins, " << idea.requirements.size() << " requirements"
+            << (status == 0 ? ": no trap, no skip" : "") << "\n";
+    }
+
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    char line[160];
+    std::snprintf(line, sizeof line, "explored %lld frames in %.2f s (%.0f frames/s)", probe.totalFrames(),
+                  seconds, seconds > 0 ? probe.totalFrames() / seconds : 0.0);
+    out << path << ": " << line << "\n";
+    return status;
+}

@@ -1,0 +1,92 @@
+#include "LevelIdea.h"
+
+#include <sstream>
+
+namespace {
+
+// "X,Y" with decimal numbers.
+bool parsePoint(const std::string& text, float& x, float& y) {
+    const size_t comma = text.find(',');
+    if (comma == std::string::npos) return false;
+    try {
+        size_t used = 0;
+        const std::string first = text.substr(0, comma), second = text.substr(comma + 1);
+        x = std::stof(first, &used);
+        if (used != first.size()) return false;
+        y = std::stof(second, &used);
+        return used == second.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+// The text after "# <tag>" when the comment starts with it.
+bool afterTag(const std::string& comment, const std::string& tag, std::string& rest) {
+    size_t at = 1;
+    while (at < comment.size() && comment[at] == ' ') ++at;
+    if (comment.compare(at, tag.size(), tag) != 0) return false;
+    rest = comment.substr(at + tag.size());
+    return true;
+}
+
+} // namespace
+
+bool LevelIdea::parse(const std::vector<std::string>& comments) {
+    *this = LevelIdea();
+    for (const std::string& comment : comments) {
+        std::string rest;
+        if (afterTag(comment, "requires:", rest)) {
+            std::istringstream words(rest);
+            std::string word, extra;
+            words >> word;
+            Requirement requirement;
+            requirement.kind = KEY_F;
+            requirement.text = word;
+            if (word == "key" || word == "F") {
+                std::string key = "F";
+                if (word == "key") words >> key;
+                requirement.text = "key " + key;
+                if (key != "F") errors.push_back("\"" + comment + "\": only \"key F\" can be required");
+            } else if (word == "button") {
+                std::string point;
+                words >> point;
+                requirement.kind = BUTTON;
+                requirement.text = "button " + point;
+                if (!parsePoint(point, requirement.x, requirement.y))
+                    errors.push_back("\"" + comment + "\": expected \"button X,Y\"");
+            } else if (word == "spring") {
+                requirement.kind = SPRING;
+            } else if (word == "belt") {
+                requirement.kind = BELT;
+            } else if (word == "stomp") {
+                requirement.kind = STOMP;
+            } else {
+                errors.push_back("\"" + comment +
+                                 "\": unknown requirement (key F, button X,Y, spring, belt, stomp)");
+                continue;
+            }
+            if (words >> extra) errors.push_back("\"" + comment + "\": unexpected \"" + extra + "\"");
+            requirements.push_back(requirement);
+        } else if (afterTag(comment, "trap-ok:", rest)) {
+            std::istringstream words(rest);
+            std::string first, second, extra;
+            words >> first >> second;
+            Area area{};
+            if (!parsePoint(first, area.x0, area.y0) || !parsePoint(second, area.x1, area.y1) ||
+                (words >> extra)) {
+                errors.push_back("\"" + comment + "\": expected \"trap-ok: X0,Y0 X1,Y1\"");
+                continue;
+            }
+            if (area.x0 > area.x1) std::swap(area.x0, area.x1);
+            if (area.y0 > area.y1) std::swap(area.y0, area.y1);
+            trapAreas.push_back(area);
+        }
+    }
+    return errors.empty();
+}
+
+bool LevelIdea::trapAllowedAt(float x, float y) const {
+    for (const Area& area : trapAreas)
+        if (area.contains(x, y)) return true;
+    return false;
+}

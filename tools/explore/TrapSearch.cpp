@@ -1,0 +1,360 @@
+#include "TrapSearch.h"
+
+#include "Cube.h"
+#include "LevelParser.h"
+#include "SwitchedWall.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace {
+
+/// Frames of the detour from the replay that makes a sampled state.
+constexpr int DETOUR_SHORTEST = 3;
+constexpr int DETOUR_LONGEST = 60;
+/// Frames of a purely random run from the start that makes a sampled state.
+constexpr int WANDER_SHORTEST = 20;
+constexpr int WANDER_LONGEST = 300;
+/// Out of 100: states sampled off the replay rather than from pure random runs.
+constexpr int DETOUR_SHARE = 75;
+/// Random frames before a random-then-replay continuation picks its replay frame.
+constexpr int LEAD_SHORTEST = 5;
+constexpr int LEAD_LONGEST = 60;
+/// Longest walk back to a replay frame where its player stood still.
+constexpr int WALK_LONGEST = 300;
+/// Close enough to that place to play the replay on (cells).
+constexpr float ARRIVED = 0.3f;
+/// Speed lost per frame with no walking key held (the game's walking friction).
+constexpr float FRICTION = 0.075f;
+/// Random frames played on from an archived place.
+constexpr int ARCHIVE_SHORTEST = 20;
+constexpr int ARCHIVE_LONGEST = 80;
+/// The player this close (cells, both axes) to the replay's player, with the
+/// level in the same state, plays the replay on.
+constexpr float SAME_PLACE = 1.0f;
+/// Candidates this close (cells) to the area a confirmed trap kept the player in
+/// are the same trap.
+constexpr float SAME_TRAP = 1.0f;
+
+} // namespace
+
+TrapSearch::TrapSearch(LevelProbe& probe, const ReplayFile& replay, const LevelIdea& idea,
+                       const Settings& settings)
+    : probe(probe),
+      replay(replay),
+      idea(idea),
+      settings(settings),
+      solution(KeyPlan::fromRuns(replay.runs)),
+      random(settings.seed) {}
+
+TrapSearch::Point TrapSearch::playerPoint() const {
+    const Player& player = LevelParser::getInstance().player;
+    return {player.getPosition().x, player.getPosition().y, player.horizontalSpeed, player.verticalSpeed,
+            player.airborne};
+}
+
+int TrapSearch::toward() const {
+    return exitPosition.x >= LevelParser::getInstance().player.getPosition().x ? 1 : -1;
+}
+
+uint64_t TrapSearch::levelState() {
+    uint64_t state = 1469598103934665603ull;
+    auto mix = [&state](long long value) {
+        state = (state ^ static_cast<uint64_t>(value)) * 1099511628211ull;
+    };
+    const ql::ObjectArray& objects = LevelParser::getInstance().levelObjects;
+    for (int i = 0; i < objects.getCount(); ++i) {
+        if (const Cube* cube = dynamic_cast<const Cube*>(objects[i])) {
+            mix(std::lround(cube->getPosition().x));
+            mix(std::lround(cube->getPosition().y));
+        } else if (const SwitchedWall* wall = dynamic_cast<const SwitchedWall*>(objects[i])) {
+            mix(wall->invisible ? 1 : 2);
+        }
+    }
+    return state;
+}
+
+void TrapSearch::recordTrajectory() {
+    probe.restart();
+    exitPosition = LevelParser::getInstance().exit.getPosition();
+    trajectory.assign(1, playerPoint());
+    trajectoryStates.assign(1, levelState());
+    while (!probe.over() && probe.frame() < replay.limit) {
+        probe.step(probe.frame() < solution.size() ? solution.at(probe.frame()) : 0);
+        if (!probe.over()) {
+            trajectory.push_back(playerPoint());
+            trajectoryStates.push_back(levelState());
+        }
+    }
+    solutionFrames = probe.frame();
+    // Keys past the exit are never needed; the search works on the frames that win.
+    solution = solution.prefix(solutionFrames);
+    while (solution.size() < solutionFrames) solution.append(0, 1);
+}
+
+int TrapSearch::anchor(int rank) const {
+    const Point now = playerPoint();
+    // Speeds count three times: a replay frame mid-jump suits a player mid-jump.
+    std::vector<std::pair<float, int>> ranked;
+    ranked.reserve(trajectory.size());
+    for (size_t i = 0; i < trajectory.size(); ++i) {
+        const Point& p = trajectory[i];
+        const float distance = std::fabs(p.x - now.x) + std::fabs(p.y - now.y) +
+                               3.0f * (std::fabs(p.vx - now.vx) + std::fabs(p.vy - now.vy));
+        ranked.emplace_back(distance, static_cast<int>(i));
+    }
+    const size_t wanted = std::min(ranked.size() - 1, static_cast<size_t>(std::max(rank, 0)));
+    std::nth_element(ranked.begin(), ranked.begin() + static_cast<long>(wanted), ranked.end());
+    return ranked[wanted].second;
+}
+
+int TrapSearch::standingAnchor(int rank) const {
+    const Point now = playerPoint();
+    std::vector<std::pair<float, int>> sameFloor, anyFloor;
+    for (size_t i = 0; i < trajectory.size(); ++i) {
+        const Point& p = trajectory[i];
+        // A run of standing frames counts once, by its last frame.
+        if (!p.standing() || (i + 1 < trajectory.size() && trajectory[i + 1].standing())) continue;
+        const float dx = std::fabs(p.x - now.x), dy = std::fabs(p.y - now.y);
+        (dy < 0.5f ? sameFloor : anyFloor).emplace_back(dx + dy, static_cast<int>(i));
+    }
+    std::vector<std::pair<float, int>>& chosen = sameFloor.empty() ? anyFloor : sameFloor;
+    if (chosen.empty()) return -1;
+    std::sort(chosen.begin(), chosen.end());
+    return chosen[std::min(chosen.size() - 1, static_cast<size_t>(std::max(rank, 0)))].second;
+}
+
+bool TrapSearch::walkTo(int target, int end, KeyPlan& played) {
+    const float goal = trajectory[static_cast<size_t>(target)].x;
+    float lastX = playerPoint().x;
+    const int stop = std::min(end, probe.frame() + WALK_LONGEST);
+    while (!probe.over() && probe.frame() < stop) {
+        const Point now = playerPoint();
+        const float dx = goal - now.x;
+        if (std::fabs(dx) < ARRIVED && now.standing()) return true;
+        KeyPlan::Mask keys = dx > 0 ? KeyPlan::D : KeyPlan::A;
+        // Coast when friction alone stops the player at the goal.
+        const float coast = now.vx * now.vx / (2.0f * FRICTION);
+        if ((dx > 0) == (now.vx > 0) && now.vx != 0.0f && std::fabs(dx) <= coast + 0.05f) keys = 0;
+        if (std::fabs(dx) < ARRIVED) keys = 0;
+        // A walk that does not move: something is in the way, jump.
+        if (keys && !now.airborne && now.x == lastX && now.vx == 0.0f)
+            keys = static_cast<KeyPlan::Mask>(keys | KeyPlan::SPACE);
+        lastX = now.x;
+        stepAndWatch(keys, played);
+    }
+    return false;
+}
+
+bool TrapSearch::replayPrefix(const KeyPlan& prefix) {
+    probe.restart();
+    for (int i = 0; i < prefix.size() && !probe.over(); ++i) probe.step(prefix.at(i));
+    return !probe.over();
+}
+
+LevelProbe::Outcome TrapSearch::tryContinuation(const KeyPlan& prefix, Policy policy, int rank, int horizon,
+                                                KeyPlan& played) {
+    played = prefix;
+    if (!replayPrefix(prefix)) return probe.current();
+    const int end = probe.frame() + horizon;
+    int lead = 0;
+    if (policy == RANDOM_THEN_SUFFIX || policy == RANDOM_THEN_HOME)
+        lead = LEAD_SHORTEST + static_cast<int>(random.below(LEAD_LONGEST - LEAD_SHORTEST + 1));
+    if (policy == RANDOM) lead = horizon;
+    for (int i = 0; i < lead && !probe.over() && probe.frame() < end; ++i)
+        stepAndWatch(random.next(toward()), played);
+    if (!probe.over() && probe.frame() < end) {
+        int from = -1;
+        if (policy == HOME || policy == RANDOM_THEN_HOME) {
+            from = standingAnchor(rank);
+            if (from < 0 || !walkTo(from, end, played)) return probe.current();
+        } else {
+            from = anchor(rank);
+        }
+        for (; !probe.over() && probe.frame() < end; ++from)
+            stepAndWatch(from < solution.size() ? solution.at(from) : 0, played);
+    }
+    return probe.current();
+}
+
+void TrapSearch::stepAndWatch(KeyPlan::Mask keys, KeyPlan& played) {
+    played.append(keys, 1);
+    probe.step(keys);
+    if (probe.over()) return;
+    const ql::Vector& at = probe.current().position;
+    seenLeft = std::min(seenLeft, at.x);
+    seenRight = std::max(seenRight, at.x);
+    seenTop = std::min(seenTop, at.y);
+    seenBottom = std::max(seenBottom, at.y);
+}
+
+void TrapSearch::noteWin(const KeyPlan& played, const LevelProbe::Outcome& outcome) {
+    ++counts.wins;
+    if (skipFound || probe.allMet()) return;
+    skipFound = true;
+    Finding skip;
+    skip.kind = Finding::SKIP;
+    skip.plan = played.prefix(outcome.frames);
+    skip.position = outcome.position;
+    for (size_t r = 0; r < idea.requirements.size(); ++r)
+        if (!outcome.met[r]) skip.missing.push_back(idea.requirements[r].text);
+    findings.push_back(skip);
+}
+
+bool TrapSearch::winsFrom(const KeyPlan& prefix, int tries, int horizon, bool& survived, int& tried) {
+    survived = false;
+    KeyPlan played;
+    for (tried = 0; tried < tries;) {
+        // First the replay from the nearest frames and from the nearest
+        // places its player stood still, then random play with and without
+        // the replay after it, in turn.
+        static const Policy FIRST[] = {SUFFIX, HOME, SUFFIX, HOME};
+        static const Policy THEN[] = {RANDOM_THEN_SUFFIX, RANDOM, RANDOM_THEN_HOME};
+        Policy policy = tried < 4 ? FIRST[tried] : THEN[tried % 3];
+        int rank = tried < 4 ? tried / 2 : static_cast<int>(random.below(3));
+        const LevelProbe::Outcome outcome = tryContinuation(prefix, policy, rank, horizon, played);
+        ++tried;
+        if (outcome.won()) {
+            noteWin(played, outcome);
+            return true;
+        }
+        if (!outcome.over()) survived = true;
+    }
+    return false;
+}
+
+bool TrapSearch::archiveWins(const KeyPlan& prefix) {
+    struct Place {
+        KeyPlan keys;
+        int visits;
+    };
+    std::vector<Place> places(1, Place{prefix, 0});
+    std::unordered_set<uint64_t> known;
+    std::unordered_set<long long> replayed;
+    const long long stop = probe.totalFrames() + settings.archiveFrames;
+    while (probe.totalFrames() < stop) {
+        // The least visited place first; among equals, a random one.
+        int fewest = places[0].visits;
+        for (const Place& place : places) fewest = std::min(fewest, place.visits);
+        std::vector<int> candidates;
+        for (size_t i = 0; i < places.size(); ++i)
+            if (places[i].visits == fewest) candidates.push_back(static_cast<int>(i));
+        const int chosen = candidates[random.below(static_cast<uint32_t>(candidates.size()))];
+        ++places[static_cast<size_t>(chosen)].visits;
+        KeyPlan played = places[static_cast<size_t>(chosen)].keys;
+        if (!replayPrefix(played)) continue;
+        const int frames =
+            ARCHIVE_SHORTEST + static_cast<int>(random.below(ARCHIVE_LONGEST - ARCHIVE_SHORTEST + 1));
+        for (int i = 0; i < frames; ++i) {
+            // No pull toward the exit here: the way back may lead away from it.
+            stepAndWatch(random.next(0), played);
+            if (probe.over()) {
+                if (!probe.current().won()) break;
+                noteWin(played, probe.current());
+                return true;
+            }
+            const Point now = playerPoint();
+            const uint64_t state = levelState();
+            const uint64_t place = (state * 31 + static_cast<uint64_t>(std::lround(now.x))) * 31 +
+                                   static_cast<uint64_t>(std::lround(now.y));
+            if (known.insert(place).second) places.push_back(Place{played, 0});
+            // The level as the replay had it, the player where its player was:
+            // the replay plays on from there (once per place and frame).
+            int from = -1;
+            for (size_t a = 0; a < trajectory.size() && from < 0; ++a)
+                if (trajectoryStates[a] == state && std::fabs(trajectory[a].x - now.x) < SAME_PLACE &&
+                    std::fabs(trajectory[a].y - now.y) < SAME_PLACE &&
+                    replayed.insert(static_cast<long long>(place * 1000003u + a)).second)
+                    from = static_cast<int>(a);
+            if (from < 0) continue;
+            for (; !probe.over() && from < solution.size(); ++from) stepAndWatch(solution.at(from), played);
+            for (int idle = 0; idle < 60 && !probe.over(); ++idle) stepAndWatch(0, played);
+            if (probe.current().won()) {
+                noteWin(played, probe.current());
+                return true;
+            }
+            break;
+        }
+    }
+    return false;
+}
+
+bool TrapSearch::sampleState(KeyPlan& prefix) {
+    probe.restart();
+    int frames;
+    if (static_cast<int>(random.below(100)) < DETOUR_SHARE) {
+        const int cut = static_cast<int>(random.below(static_cast<uint32_t>(std::max(1, solutionFrames))));
+        prefix = solution.prefix(cut);
+        for (int i = 0; i < prefix.size() && !probe.over(); ++i) probe.step(prefix.at(i));
+        frames = DETOUR_SHORTEST + static_cast<int>(random.below(DETOUR_LONGEST - DETOUR_SHORTEST + 1));
+    } else {
+        prefix = KeyPlan();
+        frames = WANDER_SHORTEST + static_cast<int>(random.below(WANDER_LONGEST - WANDER_SHORTEST + 1));
+    }
+    for (int i = 0; i < frames && !probe.over(); ++i) {
+        const KeyPlan::Mask keys = random.next(toward());
+        prefix.append(keys, 1);
+        probe.step(keys);
+    }
+    if (probe.current().won()) noteWin(prefix, probe.current());
+    return !probe.over();
+}
+
+bool TrapSearch::nearKnownTrap(const ql::Vector& position, uint64_t state) const {
+    for (const Finding& finding : findings)
+        if (finding.kind != Finding::SKIP && finding.state == state &&
+            position.x >= finding.left - SAME_TRAP && position.x <= finding.right + SAME_TRAP &&
+            position.y >= finding.top - SAME_TRAP && position.y <= finding.bottom + SAME_TRAP)
+            return true;
+    return false;
+}
+
+bool TrapSearch::overlapsKnownTrap(uint64_t state) const {
+    for (const Finding& finding : findings)
+        if (finding.kind != Finding::SKIP && finding.state == state &&
+            seenLeft <= finding.right + SAME_TRAP && seenRight >= finding.left - SAME_TRAP &&
+            seenTop <= finding.bottom + SAME_TRAP && seenBottom >= finding.top - SAME_TRAP)
+            return true;
+    return false;
+}
+
+std::vector<TrapSearch::Finding> TrapSearch::run() {
+    const long long start = probe.totalFrames();
+    recordTrajectory();
+    const int horizon = std::max(replay.limit, solutionFrames);
+    while (probe.totalFrames() - start < settings.budget) {
+        if (trapsFound >= settings.maxTraps && (skipFound || idea.requirements.empty())) break;
+        KeyPlan prefix;
+        if (!sampleState(prefix)) continue;
+        const ql::Vector where = probe.current().position;
+        const uint64_t state = levelState();
+        if (nearKnownTrap(where, state)) continue;
+        ++counts.states;
+        seenLeft = seenRight = where.x;
+        seenTop = seenBottom = where.y;
+        bool survived = false;
+        int tried = 0;
+        if (winsFrom(prefix, settings.tries, horizon, survived, tried) || !survived) continue;
+        // Where its continuations went overlaps a known trap: the same trap.
+        if (overlapsKnownTrap(state)) continue;
+        ++counts.candidates;
+        if (winsFrom(prefix, settings.confirmTries, 2 * horizon, survived, tried)) continue;
+        if (archiveWins(prefix)) continue;
+        Finding trap;
+        trap.kind = idea.trapAllowedAt(where.x, where.y) ? Finding::DECLARED_TRAP : Finding::TRAP;
+        trap.plan = prefix;
+        trap.position = where;
+        trap.tries = settings.tries + tried;
+        trap.left = seenLeft;
+        trap.top = seenTop;
+        trap.right = seenRight;
+        trap.bottom = seenBottom;
+        trap.state = state;
+        findings.push_back(trap);
+        if (trap.kind == Finding::TRAP) ++trapsFound;
+    }
+    counts.frames = probe.totalFrames() - start;
+    return findings;
+}
