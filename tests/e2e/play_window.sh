@@ -5,6 +5,10 @@
 # log holds only lines the game is known to write.
 # Usage: play_window.sh <quillon binary> <source dir> [folder for screenshots]
 set -uo pipefail
+# In the sanitizer build the software GL driver, unloaded at exit, sometimes
+# leaves a 112-byte leak report ("unknown module") that would turn the exit
+# status into 1; leaks are checked by the headless tests and the soak.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 binary="$1"
 source_dir="$2"
 shots="${3:-}"
@@ -18,7 +22,12 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-fail() { echo "FAIL: $*"; [ -f "$work/quillon.log" ] && sed 's/^/  log: /' "$work/quillon.log"; exit 1; }
+fail() {
+    echo "FAIL: $*"
+    [ -f "$work/quillon.log" ] && sed 's/^/  log: /' "$work/quillon.log"
+    [ -s "$work/game.out" ] && tail -n 40 "$work/game.out" | sed 's/^/  out: /'
+    exit 1
+}
 
 for name in Resources Resource vGameOver.txt ql-font.ttf; do ln -s "$source_dir/$name" "$work/$name"; done
 cd "$work"
