@@ -16,8 +16,10 @@ shots="${3:-}"
 work="$(mktemp -d /tmp/quillon-e2e-XXXXXX)"
 xvfb_pid=""
 game_pid=""
+holder_pid=""
 cleanup() {
     [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+    [ -n "$holder_pid" ] && kill "$holder_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     rm -rf "$work"
 }
@@ -46,6 +48,19 @@ start_display() {
     export DISPLAY=":$(head -n1 "$work/display")"
 }
 
+# A client that stays connected for the whole test, so that the window
+# searches below, which connect and disconnect, cannot make the server reset
+# while the game connects (a bare server is what the many-starts test checks).
+hold_display() {
+    xprop -root -spy > "$work/holder" 2>&1 &
+    holder_pid=$!
+    for _ in $(seq 1 100); do
+        [ -s "$work/holder" ] && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
 start_game() {
     printf '[general]\ndrivers=wave\n[wave]\nfile=%s/out.wav\n' "$work" > "$work/alsoft.conf"
     # The wave driver is named here too: a driver list in the environment would override the file.
@@ -69,6 +84,7 @@ for attempt in 1 2 3; do
     echo "Xvfb start attempt $attempt failed"
 done
 [ -n "$xvfb_pid" ] || fail "Xvfb did not start: $(cat "$work/xvfb.err")"
+hold_display || fail "no X client could connect: $(cat "$work/holder")"
 start_game || fail "the window did not appear: $(head -c 500 "$work/game.out")"
 
 # Without a window manager SFML places the window partly off the screen.
