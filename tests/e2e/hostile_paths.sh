@@ -11,11 +11,15 @@ set -uo pipefail
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 binary="$(realpath "$1")"
 source_dir="$2"
+# shellcheck source=xdisplay.sh
+. "$(dirname "$0")/xdisplay.sh"
 
 work="$(mktemp -d /tmp/quillon-hostile-XXXXXX)"
 xvfb_pid=""
 game_pid=""
+holder_pid=""
 cleanup() {
+    [ -n "$holder_pid" ] && kill "$holder_pid" 2>/dev/null
     [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     rm -rf "$work"
@@ -35,31 +39,12 @@ rm Resources/sounds/Kill.wav Resources/sprites/exit-spr.txt
 mkdir Resources/sounds/Kill.wav
 mkfifo Resources/sprites/exit-spr.txt
 
-for attempt in 1 2 3; do
-    rm -f display
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> display 2> xvfb.err &
-    xvfb_pid=$!
-    for _ in $(seq 1 100); do
-        [ -s display ] && break
-        sleep 0.1
-    done
-    [ -s display ] && break
-    kill "$xvfb_pid" 2>/dev/null
-    xvfb_pid=""
-done
-[ -n "$xvfb_pid" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 display)"
+start_display || fail "Xvfb did not start"
+hold_display || fail "no X client could connect"
 
 ALSOFT_DRIVERS=null "$binary" > game.out 2>&1 &
 game_pid=$!
-window=""
-for _ in $(seq 1 100); do
-    window="$(xdotool search --name '^Quillon$' 2>/dev/null | head -n1)"
-    [ -n "$window" ] && break
-    kill -0 "$game_pid" 2>/dev/null || fail "the game ended: $(head -c 300 game.out)"
-    sleep 0.1
-done
-[ -n "$window" ] || fail "the window did not appear"
+wait_for_window "$game_pid" || fail "the window did not appear: $(head -c 300 game.out)"
 sleep 1
 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 xdotool key Escape

@@ -11,6 +11,8 @@ set -uo pipefail
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 binary="$1"
 source_dir="$2"
+# shellcheck source=xdisplay.sh
+. "$(dirname "$0")/xdisplay.sh"
 shots="${3:-}"
 
 work="$(mktemp -d /tmp/quillon-e2e-XXXXXX)"
@@ -34,56 +36,15 @@ fail() {
 for name in Resources Resource vGameOver.txt ql-font.ttf; do ln -s "$source_dir/$name" "$work/$name"; done
 cd "$work"
 
-# The server reports its display number once it accepts connections. No
-# client is used to wait for it: a client that disconnects as the game
-# connects would make the server reset under the game.
-start_display() {
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.err" &
-    xvfb_pid=$!
-    for _ in $(seq 1 100); do
-        [ -s "$work/display" ] && break
-        sleep 0.1
-    done
-    [ -s "$work/display" ] || return 1
-    export DISPLAY=":$(head -n1 "$work/display")"
-}
-
-# A client that stays connected for the whole test, so that the window
-# searches below, which connect and disconnect, cannot make the server reset
-# while the game connects (a bare server is what the many-starts test checks).
-hold_display() {
-    xprop -root -spy > "$work/holder" 2>&1 &
-    holder_pid=$!
-    for _ in $(seq 1 100); do
-        [ -s "$work/holder" ] && return 0
-        sleep 0.05
-    done
-    return 1
-}
-
 start_game() {
     printf '[general]\ndrivers=wave\n[wave]\nfile=%s/out.wav\n' "$work" > "$work/alsoft.conf"
     # The wave driver is named here too: a driver list in the environment would override the file.
     ALSOFT_DRIVERS=wave ALSOFT_CONF="$work/alsoft.conf" "$binary" > "$work/game.out" 2>&1 &
     game_pid=$!
-    for _ in $(seq 1 100); do
-        window="$(xdotool search --name '^Quillon$' 2>/dev/null | head -n1)"
-        [ -n "$window" ] && return 0
-        kill -0 "$game_pid" 2>/dev/null || return 1
-        sleep 0.1
-    done
-    return 1
+    wait_for_window "$game_pid"
 }
 
-# Only the server's start may be tried again. The game starts once: a retry
-# would hide a start-up fault.
-for attempt in 1 2 3; do
-    start_display && break
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; xvfb_pid=""
-    rm -f "$work/display"
-    echo "Xvfb start attempt $attempt failed"
-done
-[ -n "$xvfb_pid" ] || fail "Xvfb did not start: $(cat "$work/xvfb.err")"
+start_display || fail "Xvfb did not start: $(cat "$work/xvfb.err")"
 hold_display || fail "no X client could connect: $(cat "$work/holder")"
 start_game || fail "the window did not appear: $(head -c 500 "$work/game.out")"
 

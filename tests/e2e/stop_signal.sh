@@ -14,13 +14,17 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 set -m
 binary="$(realpath "$1")"
 source_dir="$2"
+# shellcheck source=xdisplay.sh
+. "$(dirname "$0")/xdisplay.sh"
 rounds="${3:-1}"
 
 work="$(mktemp -d /tmp/quillon-signal-XXXXXX)"
 xvfb_pid=""
 game_pid=""
+holder_pid=""
 cleanup() {
     [ -n "$game_pid" ] && kill -KILL "$game_pid" 2>/dev/null
+    [ -n "$holder_pid" ] && kill "$holder_pid" 2>/dev/null
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
     rm -rf "$work"
 }
@@ -28,22 +32,8 @@ trap cleanup EXIT
 for name in Resources Resource vGameOver.txt ql-font.ttf; do ln -s "$source_dir/$name" "$work/$name"; done
 cd "$work"
 
-# Only the server's start may be tried again; the game's start never is.
-for attempt in 1 2 3; do
-    rm -f display
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> display 2> xvfb.err &
-    xvfb_pid=$!
-    for _ in $(seq 1 100); do
-        [ -s display ] && break
-        sleep 0.1
-    done
-    [ -s display ] && break
-    kill "$xvfb_pid" 2>/dev/null
-    xvfb_pid=""
-    echo "Xvfb start attempt $attempt failed"
-done
-[ -n "$xvfb_pid" ] || { echo "FAIL: Xvfb did not start"; exit 1; }
-export DISPLAY=":$(head -n1 display)"
+start_display || { echo "FAIL: Xvfb did not start"; exit 1; }
+hold_display || { echo "FAIL: no X client could connect"; exit 1; }
 
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
@@ -53,14 +43,7 @@ for round in $(seq 1 "$rounds"); do
         rm -f quillon.log
         ALSOFT_DRIVERS=null "$binary" > game.out 2>&1 &
         game_pid=$!
-        window=""
-        for _ in $(seq 1 100); do
-            window="$(xdotool search --name '^Quillon$' 2>/dev/null | head -n1)"
-            [ -n "$window" ] && break
-            kill -0 "$game_pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        if [ -z "$window" ]; then
+        if ! wait_for_window "$game_pid"; then
             wait "$game_pid"
             fail "round $round, SIG$signal: the window did not appear (status $?): $(head -c 300 game.out)"
             game_pid=""
