@@ -13,6 +13,8 @@ set -uo pipefail
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 binary="$(realpath "$1")"
 source_dir="$2"
+# shellcheck source=xdisplay.sh
+. "$(dirname "$0")/xdisplay.sh"
 starts="${3:-200}"
 seconds="${4:-1.5}"
 
@@ -29,17 +31,9 @@ trap cleanup EXIT
 for name in Resources Resource vGameOver.txt ql-font.ttf; do ln -s "$source_dir/$name" "$work/$name"; done
 cd "$work"
 
-# The server reports its display number once it accepts connections; no
-# client is used to wait for it, so the first start meets a server no one
-# has connected to yet.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.err" &
-xvfb_pid=$!
-for _ in $(seq 1 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.err"; exit 1; }
-export DISPLAY=":$(head -n1 "$work/display")"
+# No client holds the server: the first start meets a server no one has
+# connected to yet, and every start after it one whose last client just left.
+start_display || { echo "Xvfb did not start"; cat "$work/xvfb.err"; exit 1; }
 
 declare -A counts
 failed=0

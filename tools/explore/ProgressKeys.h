@@ -3,6 +3,8 @@
 
 #include "KeyPlan.h"
 
+#include "SplitMix64.h"
+
 #include <cstdint>
 
 /// Seeded random play that tends to make progress: runs of 3 to 20 frames
@@ -20,9 +22,7 @@ public:
     uint32_t below(uint32_t bound);
 
 private:
-    uint64_t nextWord();
-
-    uint64_t state;
+    SplitMix64 random;
     KeyPlan::Mask held = 0;
     int framesLeft = 0;
 };

@@ -365,6 +365,21 @@ bool TrapSearch::overlapsKnownTrap(uint64_t state) const {
     return false;
 }
 
+TrapSearch::Finding TrapSearch::trapFinding(const KeyPlan& prefix, const ql::Vector& where, uint64_t state,
+                                            int tries) const {
+    Finding trap;
+    trap.kind = idea.trapAllowedAt(where.x, where.y) ? Finding::DECLARED_TRAP : Finding::TRAP;
+    trap.plan = prefix;
+    trap.position = where;
+    trap.tries = tries;
+    trap.left = seenLeft;
+    trap.top = seenTop;
+    trap.right = seenRight;
+    trap.bottom = seenBottom;
+    trap.state = state;
+    return trap;
+}
+
 std::vector<TrapSearch::Finding> TrapSearch::checkState(const KeyPlan& prefix, KeyPlan& escape) {
     const long long start = probe.totalFrames();
     recordTrajectory();
@@ -384,17 +399,7 @@ std::vector<TrapSearch::Finding> TrapSearch::checkState(const KeyPlan& prefix, K
         escape = lastWin;
         return findings;
     }
-    Finding trap;
-    trap.kind = idea.trapAllowedAt(where.x, where.y) ? Finding::DECLARED_TRAP : Finding::TRAP;
-    trap.plan = prefix;
-    trap.position = where;
-    trap.tries = tried + more;
-    trap.left = seenLeft;
-    trap.top = seenTop;
-    trap.right = seenRight;
-    trap.bottom = seenBottom;
-    trap.state = state;
-    findings.push_back(trap);
+    findings.push_back(trapFinding(prefix, where, state, tried + more));
     return findings;
 }
 
@@ -424,16 +429,7 @@ std::vector<TrapSearch::Finding> TrapSearch::run() {
         ++counts.candidates;
         if (winsFrom(prefix, settings.confirmTries, 2 * horizon, survived, tried)) continue;
         if (archiveSearchesWin(prefix)) continue;
-        Finding trap;
-        trap.kind = idea.trapAllowedAt(where.x, where.y) ? Finding::DECLARED_TRAP : Finding::TRAP;
-        trap.plan = prefix;
-        trap.position = where;
-        trap.tries = settings.tries + tried;
-        trap.left = seenLeft;
-        trap.top = seenTop;
-        trap.right = seenRight;
-        trap.bottom = seenBottom;
-        trap.state = state;
+        const Finding trap = trapFinding(prefix, where, state, settings.tries + tried);
         findings.push_back(trap);
         if (trap.kind == Finding::TRAP) ++trapsFound;
     }

@@ -147,6 +147,10 @@ private:
     int trapsFound = 0;
     Tally counts;
     /// Area the player was in during the continuations since the last reset.
+    /// A trap found at the state the prefix leads to, with the area its
+    /// continuations kept the player in.
+    Finding trapFinding(const KeyPlan& prefix, const ql::Vector& where, uint64_t state, int tries) const;
+
     float seenLeft = 0, seenTop = 0, seenRight = 0, seenBottom = 0;
 };
 

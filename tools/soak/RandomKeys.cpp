@@ -33,18 +33,10 @@ const Choice CHOICES[] = {
 
 } // namespace
 
-RandomKeys::RandomKeys(uint64_t seed) : state(seed ^ 0x9E3779B97F4A7C15ull) {}
-
-uint64_t RandomKeys::nextWord() {
-    // splitmix64: the same numbers everywhere, unlike the standard distributions.
-    uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-}
+RandomKeys::RandomKeys(uint64_t seed) : random(seed ^ 0x9E3779B97F4A7C15ull) {}
 
 uint32_t RandomKeys::below(uint32_t bound) {
-    return static_cast<uint32_t>(nextWord() % bound);
+    return random.below(bound);
 }
 
 std::vector<int> RandomKeys::next() {

@@ -2,6 +2,7 @@
 #define RANDOM_KEYS_H
 
 #include "ScriptedInputSource.h"
+#include "SplitMix64.h"
 
 #include <cstdint>
 #include <vector>
@@ -26,9 +27,7 @@ public:
     uint32_t below(uint32_t bound);
 
 private:
-    uint64_t nextWord();
-
-    uint64_t state;
+    SplitMix64 random;
     std::vector<int> held;
     int framesLeft = 0;
 };
