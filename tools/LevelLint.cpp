@@ -257,9 +257,9 @@ void LevelLint::checkCapacity() {
         records[static_cast<size_t>(index)].line,
         "the level makes " + std::to_string(count) +
             " objects: a restart builds the new copy while the old one is still in the world (" +
-            std::to_string(ALWAYS_IN_WORLD) + " + 2 x " + std::to_string(count) +
+            std::to_string(ALWAYS_IN_WORLD) + " + 2 x " + std::to_string(count) + " objects" +
             (guns > 0 ? " + up to " + std::to_string(BULLETS_PER_GUN * guns) + " bullets" : std::string()) +
-            " objects, more than the world's " + std::to_string(ql::MAX_OBJECTS) + "), so after a death " +
+            ", more than the world's " + std::to_string(ql::MAX_OBJECTS) + "), so after a death " +
             describe(records[static_cast<size_t>(index)]) +
             " and every record after it are missing; keep a level to " +
             std::to_string((ql::MAX_OBJECTS - ALWAYS_IN_WORLD - BULLETS_PER_GUN * guns) / 2) + " records");

@@ -156,41 +156,50 @@ TEST(LevelLint, AHeaderThatReadsEolIsFreeText) {
     EXPECT_NE(problems[0].message.find("stale header"), std::string::npos);
 }
 
-// Many small records after BASE: words, which never collide with anything.
-std::string manyRecords(int count) {
+// Many small records after BASE, 4 lines each: guns first (their bullets
+// take room too), then words, which never collide with anything.
+std::string manyRecords(int count, int guns = 0) {
     std::string body = BASE;
-    for (int i = 0; i < count; ++i) body += "\nwords\nWwords x\nwpos 20,2\neog";
+    for (int i = 0; i < count; ++i)
+        body += i < guns ? "\ngun\ngdir 1\ngpos 60,10\neog" : "\nwords\nWwords x\nwpos 20,2\neog";
     return body;
 }
 
 struct Capacity {
     int records; // in all, the floor included
     bool warned;
+    int guns = 0;
+    int firstLostLine = 0; // the record the warning blames: the first one a restart loses
 };
 
 void PrintTo(const Capacity& c, std::ostream* out) {
-    *out << c.records << " records";
+    *out << c.records << " records, " << c.guns << " guns";
 }
 
 class LevelLintCapacity : public testing::TestWithParam<Capacity> {};
 
 TEST_P(LevelLintCapacity, WarnsWhenARestartCannotHoldBothCopies) {
     Session session;
-    const std::vector<LintProblem> problems = lint(session, manyRecords(GetParam().records - 1), true);
+    const Capacity& c = GetParam();
+    const std::vector<LintProblem> problems = lint(session, manyRecords(c.records - 1, c.guns), true);
     const std::string all = listed(problems);
     const bool warned = all.find("a restart builds the new copy") != std::string::npos;
     EXPECT_EQ(warned, GetParam().warned) << all.substr(0, 2000);
-    // Blamed on the first record lost: the last one (4 lines each, the first at 28).
     if (GetParam().warned) {
-        const std::string line = std::to_string(28 + 4 * (GetParam().records - 1));
-        EXPECT_NE(all.find(":" + line + ": the level makes 2499 objects"), std::string::npos) << all;
+        const std::string blamed = ":" + std::to_string(GetParam().firstLostLine) + ": the level makes " +
+                                   std::to_string(GetParam().records) + " objects";
+        EXPECT_NE(all.find(blamed), std::string::npos) << all;
     }
 }
 
+// Records are 4 lines each from line 28. 3 + 2 x 2499 = 5001 loses the last
+// record; with one gun, 3 + 2 x 2498 + 3 bullets = 5002 loses the last two.
 INSTANTIATE_TEST_SUITE_P(Table, LevelLintCapacity,
-                         testing::Values(Capacity{2498, false}, Capacity{2499, true}),
+                         testing::Values(Capacity{2498, false}, Capacity{2499, true, 0, 10020},
+                                         Capacity{2497, false, 1}, Capacity{2498, true, 1, 10012}),
                          [](const testing::TestParamInfo<Capacity>& info) {
-                             return "Records" + std::to_string(info.param.records);
+                             return "Records" + std::to_string(info.param.records) + "Guns" +
+                                    std::to_string(info.param.guns);
                          });
 
 class RestartCapacity : public testing::TestWithParam<Capacity> {};

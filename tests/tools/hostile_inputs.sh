@@ -159,6 +159,12 @@ chmod 640 "$work/stale.txt"
 expect 0 "header written" "$preview" --write-header "$work/stale.txt"
 [ "$(stat -c %a "$work/stale.txt")" = 640 ] || { echo "FAIL: permissions not kept"; failures=$((failures + 1)); }
 expect 0 "set to $hash" "$replay" --rehash "$work/stale.replay"
+# A replay saved by an editor with a UTF-8 byte order mark: read, and rehashed in place.
+printf '\xef\xbb\xbfhash 1\nlevel %s\nlimit 200\n10 -\n40 D\n' "$level" > "$work/bom.replay"
+expect 0 "set to $hash" "$replay" --rehash "$work/bom.replay"
+[ "$(head -c 24 "$work/bom.replay" | od -An -tx1 | tr -d ' \n')" = "efbbbf$(printf 'hash %s' "$hash" | od -An -tx1 | tr -d ' \n')" ] ||
+    { echo "FAIL: the rehashed BOM replay starts with: $(head -n1 "$work/bom.replay" | od -c | head -n2)"; failures=$((failures + 1)); }
+expect 0 "exit reached at frame 39" "$replay" "$work/bom.replay"
 
 if [ $failures -ne 0 ]; then
     echo "$failures failure(s)"
