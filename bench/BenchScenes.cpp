@@ -13,28 +13,12 @@
 namespace benchscenes {
 
 void clearWorld() {
-    LevelParser& parser = LevelParser::getInstance();
-    ql::WorldManager& world = ql::WorldManager::getInstance();
-    parser.clearLevel();
-    world.deleteQueued();
-    const ql::ObjectArray left = world.getAllObjects();
-    for (int i = 0; i < left.getCount(); ++i) {
-        ql::Object* object = left[i];
-        if (object == &parser || object == &parser.player || object == &parser.exit) continue;
-        if (object->getType() == "OutcomeListener") continue;
-        world.queueDelete(object);
-    }
-    world.deleteQueued();
+    LevelParser::getInstance().clearWorld();
 }
 
 void startLevel(Session& session, int level) {
-    LevelParser& parser = LevelParser::getInstance();
-    clearWorld();
     session.input().reset();
-    parser.player.walking = 0;
-    parser.player.airborne = false;
-    parser.currentLevel = level - 1;
-    parser.nextLevel();
+    LevelParser::getInstance().startLevel(level);
 }
 
 std::vector<ql::Object*> fillWorld(int movers) {

@@ -37,6 +37,21 @@ int GameManager::startUp() {
     return 0;
 }
 
+int GameManager::startUpHeadless(InputSource& source, CellGrid* recorder) {
+    LogManager& log = LogManager::getInstance();
+    log.startUp();
+    log.setFlush(true);
+    WorldManager& world = WorldManager::getInstance();
+    if (world.isStarted()) world.shutDown();
+    world.startUp();
+    InputManager::getInstance().setSource(&source);
+    DisplayManager::getInstance().setRecorder(recorder);
+    started = true;
+    gameOver = false;
+    stepCount = 0;
+    return 0;
+}
+
 void GameManager::shutDown() {
     LogManager::getInstance().shutDown();
     InputManager::getInstance().shutDown();

@@ -7,6 +7,9 @@
 
 namespace ql {
 
+class CellGrid;
+class InputSource;
+
 /// Brings the engine up and runs the fixed-rate frame loop.
 class GameManager : public Manager {
 public:
@@ -17,6 +20,13 @@ public:
     int startUp() override;
     /// Stops the log, input, display and world managers and sets gameOver.
     void shutDown() override;
+    /// The engine without a window, for tests and tools: starts the log
+    /// (every line flushed; nothing written yet), the world sized from the
+    /// display's grid, input from source (not owned) and, when recorder is
+    /// given, every drawn frame recorded there. A world started before is shut
+    /// down first, so a process can start afresh as often as it likes; frame
+    /// numbers start again at 0. Always 0.
+    int startUpHeadless(InputSource& source, CellGrid* recorder = nullptr);
 
     /// Runs frames, each paced to FRAME_TIME, until gameOver is set or a
     /// stop signal (StopSignal) has arrived at the end of one; a signal then

@@ -19,7 +19,8 @@ Object::Object()
       slowdownCount(0),
       altitude(2),
       solidity(SOLID),
-      transparency(0) {
+      transparency(0),
+      ownedByWorld(true) {
     WorldManager::getInstance().insertObject(this);
 }
 

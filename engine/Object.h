@@ -69,6 +69,12 @@ public:
     int getAltitude() const { return altitude; }
     void setSolidity(Solidity value) { solidity = value; }
     Solidity getSolidity() const { return solidity; }
+    /// Objects are made with new and the world deletes those left at its
+    /// shutDown. One that lives elsewhere (a member of another object, static
+    /// storage, a tool's own probe) says so here: the world then only takes it
+    /// out of its list.
+    void setOwnedByWorld(bool value) { ownedByWorld = value; }
+    bool isOwnedByWorld() const { return ownedByWorld; }
 
 private:
     std::string type;
@@ -84,6 +90,7 @@ private:
     int altitude;
     Solidity solidity;
     char transparency;
+    bool ownedByWorld;
 };
 
 } // namespace ql

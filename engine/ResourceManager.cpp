@@ -57,6 +57,16 @@ void ResourceManager::shutDown() {
     started = false;
 }
 
+void ResourceManager::unloadAll() {
+    shutDown();
+    for (int i = 0; i < soundCount; ++i) {
+        sounds[i].sound.stop();
+        sounds[i].name.clear();
+    }
+    soundCount = 0;
+    soundObserver = nullptr;
+}
+
 int ResourceManager::readIntTag(std::istream& stream, const std::string& tag) {
     std::string line, value;
     readLine(stream, line);

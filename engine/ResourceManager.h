@@ -27,6 +27,10 @@ public:
     int startUp() override;
     /// Deletes every sprite; sounds stay loaded.
     void shutDown() override;
+    /// Forgets every sprite and sound and the sound observer, for a process
+    /// that starts the engine afresh (the tests between cases). Objects still
+    /// pointing at a sprite must be gone first.
+    void unloadAll();
 
     /// Reads a sprite file and registers the sprite under name. -1 when the
     /// file cannot be opened, its width, height or frame count is unreadable

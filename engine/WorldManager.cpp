@@ -20,14 +20,27 @@ int WorldManager::startUp() {
     boundary =
         Box(Vector(0, 0), static_cast<float>(display.getColumns()), static_cast<float>(display.getRows()));
     view = boundary;
+    ++resetCount;
     started = true;
     return 0;
 }
 
 void WorldManager::shutDown() {
-    const ObjectArray all = objects;
-    for (int i = 0; i < all.getCount(); ++i) delete all[i];
+    deleteOwnedObjects();
+    objects.clear();
+    deletions.clear();
+    ++resetCount;
     started = false;
+}
+
+void WorldManager::deleteOwnedObjects() {
+    deleteQueued();
+    // Through the queue: a destructor that queues another object (a gun its
+    // bullets) then meets that object's entry instead of deleting it twice.
+    const ObjectArray all = objects;
+    for (int i = 0; i < all.getCount(); ++i)
+        if (all[i]->isOwnedByWorld()) queueDelete(all[i]);
+    deleteQueued();
 }
 
 void WorldManager::insertObject(Object* object) {
@@ -39,6 +52,7 @@ int WorldManager::removeObject(Object* object) {
 }
 
 int WorldManager::queueDelete(Object* object) {
+    if (object && !object->isOwnedByWorld()) return -1;
     if (deletions.contains(object)) return 0;
     return deletions.insert(object);
 }

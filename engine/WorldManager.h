@@ -11,16 +11,27 @@ class Event;
 class Object;
 
 /// Holds every object in the world, moves them with collision detection and
-/// delivers events. The lists own nothing: objects enter and leave them in
-/// their own constructor and destructor.
+/// delivers events. Objects enter and leave the lists in their own
+/// constructor and destructor; the world deletes, at shutDown, only the
+/// objects it owns (Object::isOwnedByWorld).
 class WorldManager : public Manager {
 public:
     static WorldManager& getInstance();
 
     /// Empties both lists and sizes boundary and view from the display grid.
     int startUp() override;
-    /// Destroys every object in the world.
+    /// Destroys every object the world owns and takes the others out of its
+    /// list (they belong to someone else: deleting them would free memory
+    /// new never gave); both lists are then empty.
     void shutDown() override;
+    /// Destroys the queued objects and then every object the world owns,
+    /// also those a destructor queues on the way; the objects owned elsewhere
+    /// stay, in their order.
+    void deleteOwnedObjects();
+    /// How many times startUp or shutDown has emptied the lists: whoever keeps
+    /// objects the world does not own (the game's level sequence) sees from it
+    /// that they have left the world.
+    int getResetCount() const { return resetCount; }
 
     /// Appends to the world's list unless it is full. Called by Object only.
     void insertObject(Object* object);
@@ -33,7 +44,8 @@ public:
     const ObjectArray& liveObjects() const { return objects; }
 
     /// Queues an object for destruction at the end of the frame. Queuing it
-    /// twice keeps one entry and returns 0; -1 when the queue is full.
+    /// twice keeps one entry and returns 0; -1 when the queue is full or the
+    /// world does not own the object (nothing is queued then).
     int queueDelete(Object* object);
     /// Destroys every queued object, also those queued by a destructor during
     /// the pass, then empties the queue.
@@ -76,6 +88,7 @@ private:
     ObjectArray deletions;
     Box boundary;
     Box view;
+    int resetCount = 0;
     int moveDepth = 0;
     int deepestMove = 0;
     long long moveCalls = 0;

@@ -29,7 +29,6 @@ constexpr int FRAMES = 300;
 /// Handler calls (estimated) an input may spend on its frames: about nine
 /// times what the busiest shipped level spends in 300 frames.
 constexpr long long WORK_BUDGET = 1000000;
-const ql::Vector PARKED(-10, -10);
 
 ql::ScriptedInputSource script;
 ql::CellGrid grid;
@@ -52,21 +51,6 @@ public:
 
 BroadcastCounter* counter = nullptr;
 
-// Takes every object the last input left behind out of the world: the level's
-// own, then strays (bullets no gun remembers, a game-over screen).
-void clearWorld(LevelParser& parser) {
-    ql::WorldManager& world = ql::WorldManager::getInstance();
-    parser.clearLevel();
-    world.deleteQueued();
-    const ql::ObjectArray left = world.getAllObjects();
-    for (int i = 0; i < left.getCount(); ++i) {
-        ql::Object* object = left[i];
-        if (object != &parser && object != &parser.player && object != &parser.exit && object != counter)
-            world.queueDelete(object);
-    }
-    world.deleteQueued();
-}
-
 uint64_t fingerprint(const uint8_t* data, size_t size) {
     uint64_t hash = 1469598103934665603ull; // FNV-1a
     for (size_t i = 0; i < size; ++i) hash = (hash ^ data[i]) * 1099511628211ull;
@@ -77,9 +61,7 @@ uint64_t fingerprint(const uint8_t* data, size_t size) {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     fuzzworkspace::enter(argc, argv);
-    ql::WorldManager::getInstance().startUp();
-    ql::InputManager::getInstance().setSource(&script);
-    ql::DisplayManager::getInstance().setRecorder(&grid);
+    ql::GameManager::getInstance().startUpHeadless(script, &grid);
     // Sprites give the objects their real sizes; sounds are left out (a level
     // file cannot change them, and they would only start audio threads).
     ql::ResourceManager& resources = ql::ResourceManager::getInstance();
@@ -87,28 +69,19 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
         resources.loadSprite(sprite.path, sprite.name);
     LevelParser::getInstance().addLevel(fuzzworkspace::writeInput(nullptr, 0));
     counter = new BroadcastCounter;
+    // Lives through every input's fresh start.
+    counter->setOwnedByWorld(false);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzworkspace::writeInput(data, size);
-    LevelParser& parser = LevelParser::getInstance();
-    clearWorld(parser);
     script.reset();
-    parser.player.setPosition(PARKED);
-    parser.player.horizontalSpeed = 0;
-    parser.player.verticalSpeed = 0;
-    parser.player.walking = 0;
-    parser.player.airborne = false;
-    parser.exit.setPosition(PARKED);
-    // The frame count runs on from input to input: the level sequence reads a
-    // level at most once per frame number, which must not repeat.
+    // Level 0 of a one-level game, started afresh with whatever the last input
+    // left deleted: reaching the exit shows the game-over screen.
+    LevelParser::getInstance().startLevel(0);
+
     ql::GameManager& game = ql::GameManager::getInstance();
-
-    // Level 0 of a one-level game: reaching the exit shows the game-over screen.
-    parser.currentLevel = -1;
-    parser.nextLevel();
-
     ql::WorldManager& world = ql::WorldManager::getInstance();
     RandomKeys keys(fingerprint(data, size));
     std::vector<int> held;

@@ -14,6 +14,7 @@
 
 #include <climits>
 #include <fstream>
+#include <new>
 
 namespace {
 
@@ -47,10 +48,29 @@ const Record RECORDS[] = {
 
 LevelParser& LevelParser::getInstance() {
     static LevelParser instance;
+    // A world emptied since (a test case or a tool starting afresh) has let
+    // the sequence's three objects go: the sequence is made anew, exactly as
+    // the first call made it, its sprites looked up again.
+    if (instance.worldReset != ql::WorldManager::getInstance().getResetCount()) {
+        instance.~LevelParser();
+        new (&instance) LevelParser;
+    }
     return instance;
 }
 
-LevelParser::LevelParser() : levelCount(0), currentLevel(-1) {
+LevelParser::LevelParser()
+    : levelCount(0),
+      currentLevel(-1),
+      worldReset(ql::WorldManager::getInstance().getResetCount()) {
+    // The sequence and its members live in static storage: the world must
+    // never delete them.
+    setOwnedByWorld(false);
+    player.setOwnedByWorld(false);
+    exit.setOwnedByWorld(false);
+    park();
+}
+
+void LevelParser::park() {
     player.setPosition(PARKED);
     exit.setPosition(PARKED);
 }
@@ -76,8 +96,7 @@ void LevelParser::nextLevel() {
     }
     new ql::Splash; // deletes itself on Enter
     ql::WorldManager::getInstance().broadcast(EventGameOver());
-    player.setPosition(PARKED);
-    exit.setPosition(PARKED);
+    park();
 }
 
 void LevelParser::loadLevel(const std::string& path) {
@@ -96,8 +115,7 @@ void LevelParser::loadLevel(const std::string& path) {
     spawnPoint = readVectorTag(stream, "spawn");
     placed = true;
     player.setPosition(spawnPoint);
-    player.horizontalSpeed = 0;
-    player.verticalSpeed = 0;
+    player.stop();
     exit.setPosition(readVectorTag(stream, "fin"));
 
     // The end is noticed only once a read has met it, so a final line feed
@@ -145,8 +163,7 @@ int LevelParser::eventHandler(const ql::Event* event) {
             // the frame's moves would touch every copy and reload again.
             if (placed) {
                 player.setPosition(spawnPoint);
-                player.horizontalSpeed = 0;
-                player.verticalSpeed = 0;
+                player.stop();
             }
             return 1;
         }

@@ -19,7 +19,10 @@ constexpr int MAX_LEVELS = 500;
 class LevelParser : public ql::Object {
 public:
     /// The one instance; the first call creates it together with the Player
-    /// and the Exit, so the sprites must be loaded before.
+    /// and the Exit, so the sprites must be loaded before. Once the world has
+    /// been emptied (its startUp or shutDown, as a test case or a tool starts
+    /// afresh), the next call makes the sequence anew, as the first call does. None of the three is owned
+    /// by the world.
     static LevelParser& getInstance();
 
     LevelParser(const LevelParser&) = delete;
@@ -38,6 +41,24 @@ public:
     /// objects. Every problem goes to the log; nothing is placed when line 25
     /// is not "eol".
     void loadLevel(const std::string& path);
+
+    // Starting afresh, for tools and tests (the game itself moves on through
+    // "next" and "reload"). Each resets the Player's whole motion.
+
+    /// Deletes every object the world owns (the level's, bullets, a game-over
+    /// screen, whatever else was made), leaving the sequence's own three and
+    /// the objects their makers own.
+    void clearWorld();
+    /// Clears the world, parks the Player and the Exit at rest and moves on
+    /// to registered level index as nextLevel does (past the last: the
+    /// game-over screen), so the level starts as the game would start it.
+    void startLevel(int index);
+    /// Forgets the registered levels, registers path alone and starts it.
+    void startLevelFile(const std::string& path);
+    /// Clears the world, parks the Player and the Exit at rest and loads path
+    /// without registering it: the level's first picture, with neither shown
+    /// when the file does not load.
+    void previewLevel(const std::string& path);
 
     /// "next": nextLevel. "reload": the current level again (nothing while
     /// currentLevel is outside 0..MAX_LEVELS-1; once it has been reloaded
@@ -81,6 +102,10 @@ private:
     /// The end of every record: reads the end line, remembers the object and
     /// logs "No end button token" when the end line is not endToken.
     void endRecord(std::istream& stream, ql::Object* object, const char* endToken);
+    /// Puts the Player and the Exit off screen at (-10, -10).
+    void park();
+    /// Clears the world and parks the Player and the Exit at rest.
+    void clearToStart();
 
     /// The frame (GameManager step count) of the last level read by "reload";
     /// a reload in a later frame, a restart key included, reads the level again.
@@ -89,6 +114,8 @@ private:
     /// placed nothing (line 25 was not "eol").
     ql::Vector spawnPoint;
     bool placed = false;
+    /// The world's reset count when this sequence was made.
+    int worldReset;
 };
 
 #endif

@@ -35,6 +35,18 @@ Player::Player() : walking(0), airborne(false), horizontalSpeed(0.0f), verticalS
     setType("Player");
 }
 
+void Player::stop() {
+    horizontalSpeed = 0;
+    verticalSpeed = 0;
+}
+
+void Player::resetMotion() {
+    stop();
+    walking = 0;
+    airborne = false;
+    adjustDepth = 0;
+}
+
 int Player::eventHandler(const ql::Event* event) {
     const std::string& type = event->getType();
     if (type == "ql::keyboard") return handleKeyboard(event);

@@ -34,6 +34,12 @@ public:
     /// 0 when moveObject moved the player, -1 otherwise.
     int tryMove(float vertical, float horizontal);
 
+    /// Both speeds 0, as a level places the Player.
+    void stop();
+    /// At rest as on a level's first frame: stopped, no walking key held,
+    /// not airborne, no adjustment under way.
+    void resetMotion();
+
     /// 1 while a walking key is held: no friction then.
     int walking;
     /// Not standing on anything: no jump.

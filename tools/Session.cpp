@@ -8,41 +8,40 @@
 #include "ResourceManager.h"
 #include "Splash.h"
 #include "StartupResources.h"
-#include "WorldManager.h"
 
 #include <cstdlib>
 
 namespace {
 
 constexpr int ENTER_KEY = 58;
-const ql::Vector PARKED(-10, -10);
 
 } // namespace
 
 Session::Session(Mode mode) {
-    ql::LogManager& log = ql::LogManager::getInstance();
     if (mode == WINDOW) {
         ql::GameManager::getInstance().startUp();
+        ql::LogManager::getInstance().setFlush(true);
+        ql::InputManager::getInstance().setSource(&script);
+        ql::DisplayManager::getInstance().setRecorder(&grid);
     } else {
         // No sound card is needed to check levels: OpenAL plays into nothing
         // unless the caller chose a driver.
         setenv("ALSOFT_DRIVERS", "null", 0);
-        log.startUp();
-        log.writeLog("I STARTED");
-        ql::WorldManager::getInstance().startUp();
+        ql::GameManager::getInstance().startUpHeadless(script, &grid);
+        ql::LogManager::getInstance().writeLog("I STARTED");
     }
-    log.setFlush(true);
-    ql::InputManager::getInstance().setSource(&script);
-    ql::DisplayManager::getInstance().setRecorder(&grid);
     StartupResources::loadResources();
     // Creates the LevelParser, the Player and the Exit, after their sprites.
     LevelParser::getInstance();
     listener = new OutcomeListener;
+    // It watches whatever the session plays, fresh starts included.
+    listener->setOwnedByWorld(false);
 }
 
 Session::~Session() {
     ql::DisplayManager::getInstance().setRecorder(nullptr);
     ql::InputManager::getInstance().setSource(nullptr);
+    delete listener;
 }
 
 void Session::useKeyboard() {
@@ -54,9 +53,7 @@ void Session::startLevel(const std::string& path) {
     // level played on its own starts there too, so it jumps with a sound.
     if (!ql::ResourceManager::getInstance().getSound(StartupResources::JUMP_SOUND.name))
         StartupResources::loadJumpSound();
-    LevelParser& parser = LevelParser::getInstance();
-    parser.addLevel(path);
-    parser.nextLevel();
+    LevelParser::getInstance().startLevelFile(path);
 }
 
 void Session::startGame() {
@@ -77,11 +74,6 @@ void Session::drawOnce() {
 }
 
 void Session::previewLevel(const std::string& path) {
-    LevelParser& parser = LevelParser::getInstance();
-    parser.clearLevel();
-    ql::WorldManager::getInstance().deleteQueued();
-    parser.player.setPosition(PARKED);
-    parser.exit.setPosition(PARKED);
-    parser.loadLevel(path);
+    LevelParser::getInstance().previewLevel(path);
     drawOnce();
 }

@@ -24,7 +24,7 @@ public:
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
 
-    /// Registers only this level path and starts it (nextLevel): the level
+    /// Registers only this level path and starts it afresh: the level
     /// is loaded before the first frame, as when the game moves on to it.
     /// Loads the "jump" sound first unless it is loaded, as the title's Enter
     /// does when the game starts.

@@ -1,23 +1,29 @@
-// Every test process works in a fresh temporary directory, so the log file of
-// one test never meets another's, even when ctest runs them side by side. The
-// game's data is reached through links to the source tree.
+// Every test case starts from the same state, whatever ran before it in this
+// process (resetProcess): a binary passes run whole, shuffled or one case per
+// process as ctest runs it. Each case works in a fresh directory of its own
+// under one temporary directory, removed at the end.
+#include "TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
-#include <unistd.h>
+
+namespace {
+
+class ResetBeforeEachCase : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { testsupport::resetProcess(); }
+};
+
+} // namespace
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     setenv("ALSOFT_DRIVERS", "null", 0);
-    char pattern[] = "/tmp/quillon-test-XXXXXX";
-    const char* directory = mkdtemp(pattern);
-    if (!directory || chdir(directory) != 0) return 2;
-    const std::string source = QUILLON_SOURCE_DIR;
-    for (const char* name : {"Resources", "Resource", "vGameOver.txt", "ql-font.ttf"})
-        if (symlink((source + "/" + name).c_str(), name) != 0) return 2;
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ResetBeforeEachCase);
     const int result = RUN_ALL_TESTS();
-    std::string cleanup = std::string("rm -rf '") + directory + "'";
+    testsupport::resetProcess();
+    std::string cleanup = "rm -rf '" + testsupport::temporaryDirectory() + "'";
     if (std::system(cleanup.c_str()) != 0) return 2;
     return result;
 }

@@ -1,22 +1,74 @@
 #include "TestSupport.h"
 
+#include "DisplayManager.h"
+#include "GameManager.h"
 #include "InputManager.h"
 #include "LogManager.h"
-#include "WorldManager.h"
+#include "ResourceManager.h"
+#include "StopSignal.h"
 
+#include <cstdlib>
 #include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace testsupport {
 
+namespace {
+
+// The process's temporary directory, made by the test main.
+std::string processDirectory;
+
+const std::string& caseDirectory() {
+    if (processDirectory.empty()) {
+        char pattern[] = "/tmp/quillon-test-XXXXXX";
+        const char* made = mkdtemp(pattern);
+        if (!made) std::abort();
+        processDirectory = made;
+    }
+    return processDirectory;
+}
+
+// The game's data, reached through links to the source tree.
+void linkGameData() {
+    const std::string source = QUILLON_SOURCE_DIR;
+    for (const char* name : {"Resources", "Resource", "vGameOver.txt", "ql-font.ttf"})
+        if (symlink((source + "/" + name).c_str(), name) != 0) std::abort();
+}
+
+} // namespace
+
+std::string temporaryDirectory() {
+    return caseDirectory();
+}
+
 ql::ScriptedInputSource& startHeadless() {
     static ql::ScriptedInputSource script;
-    ql::LogManager& log = ql::LogManager::getInstance();
-    log.startUp();
-    log.setFlush(true);
-    ql::WorldManager::getInstance().startUp();
     script.reset();
-    ql::InputManager::getInstance().setSource(&script);
+    ql::GameManager::getInstance().startUpHeadless(script);
     return script;
+}
+
+void resetProcess() {
+    static int cases = 0;
+    // A directory of its own per case: files a case leaves behind (the log,
+    // levels it wrote) never meet the next.
+    const std::string directory = caseDirectory() + "/case-" + std::to_string(++cases);
+    if (mkdir(directory.c_str(), 0700) != 0 || chdir(directory.c_str()) != 0) std::abort();
+    linkGameData();
+
+    ql::GameManager& game = ql::GameManager::getInstance();
+    // Stops the log, input, display (closing any window) and the world,
+    // which deletes the objects it owns.
+    game.shutDown();
+    game.setGameOver(false);
+    game.setStepCount(0);
+    game.setClock(nullptr);
+    ql::LogManager::getInstance().setFlush(false);
+    ql::InputManager::getInstance().setSource(nullptr);
+    ql::DisplayManager::getInstance().setRecorder(nullptr);
+    ql::ResourceManager::getInstance().unloadAll();
+    ql::StopSignal::clear();
 }
 
 std::vector<std::string> logMessages() {

@@ -21,9 +21,20 @@ inline void PrintTo(const Box& b, std::ostream* os) {
 
 namespace testsupport {
 
-/// Starts the log (flushing every line), the world (80 × 24) and points the
-/// input manager at a script; no window. Returns the script.
+/// The engine's headless start (the log flushing every line, the world,
+/// input from a script emptied here; no window, no recorder). Whatever the
+/// world held before is deleted. Returns the script.
 ql::ScriptedInputSource& startHeadless();
+
+/// Puts the process back as a test found it at its start: every manager
+/// stopped and emptied (the world's objects deleted, no sprites or sounds,
+/// no window, input source or recorder, frame 0, no stop signal), in a fresh
+/// working directory holding only links to the game's data. Every test case
+/// starts so, so a binary passes run whole, in any order.
+void resetProcess();
+
+/// The directory under /tmp that holds every case's working directory.
+std::string temporaryDirectory();
 
 /// The log's lines so far, without their time stamps.
 std::vector<std::string> logMessages();

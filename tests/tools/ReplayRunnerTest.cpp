@@ -33,6 +33,8 @@ TEST(ReplayRunner, PressesAtARunsFirstFrameAndReleasesWhenAKeyStopsBeingHeld) {
     Session session;
     std::vector<testsupport::SeenEvent> journal;
     testsupport::RecordingObject watcher("watcher", &journal);
+    // The level's fresh start clears the world of what it owns; this one is the test's.
+    watcher.setOwnedByWorld(false);
     watcher.setSolidity(ql::GHOST);
     watcher.setPosition(ql::Vector(-50, -50));
     const ReplayFile replay = replayOf("2 D\n1 D Space\n1 D\n1 -\n1 D\n", 6);

@@ -8,6 +8,8 @@ ContactProbe::ContactProbe(const ql::Object& piece) {
     setAltitude(-1);
     setBox(piece.getBox());
     setPosition(piece.getPosition());
+    // The LevelProbe that made it deletes it; fresh starts of the level leave it be.
+    setOwnedByWorld(false);
 }
 
 int ContactProbe::eventHandler(const ql::Event* event) {

@@ -5,7 +5,6 @@
 #include "ContactProbe.h"
 #include "Cube.h"
 #include "LevelParser.h"
-#include "Splash.h"
 #include "Spring.h"
 #include "TwoWayEnemy.h"
 #include "WorldManager.h"
@@ -43,21 +42,12 @@ LevelProbe::~LevelProbe() {
 }
 
 void LevelProbe::restart() {
-    LevelParser& parser = LevelParser::getInstance();
-    ql::WorldManager& world = ql::WorldManager::getInstance();
-    // Reaching the exit of the only registered level puts up the game-over picture.
-    const ql::ObjectArray all = world.getAllObjects();
-    for (int i = 0; i < all.getCount(); ++i)
-        if (dynamic_cast<ql::Splash*>(all[i])) world.queueDelete(all[i]);
-    // No key held and no key event pending, as before a level's first frame.
+    // No key held and no key event pending, as before a level's first frame;
+    // the old level, a game-over picture and all go before it.
     session.input().reset();
     held = 0;
-    parser.player.walking = 0;
-    parser.player.airborne = false;
-    parser.currentLevel = -1;
-    parser.nextLevel();
-    // The old level's objects go now, not during the first frame.
-    world.deleteQueued();
+    LevelParser::getInstance().startLevel(0);
+    const LevelParser& parser = LevelParser::getInstance();
 
     exitsBefore = session.outcome().exitCount;
     reloadsBefore = session.outcome().reloadCount;

@@ -1,7 +1,6 @@
 #include "SoakRunner.h"
 
 #include "LevelParser.h"
-#include "Splash.h"
 #include "StartupResources.h"
 #include "WorldManager.h"
 
@@ -58,19 +57,11 @@ bool SoakRunner::step(const std::vector<int>& now) {
 }
 
 void SoakRunner::startLevel(int level) {
-    LevelParser& parser = LevelParser::getInstance();
-    ql::WorldManager& world = ql::WorldManager::getInstance();
-    // A finished game leaves its game-over screen up; the soak plays on.
-    const ql::ObjectArray all = world.getAllObjects();
-    for (int i = 0; i < all.getCount(); ++i)
-        if (dynamic_cast<ql::Splash*>(all[i])) world.queueDelete(all[i]);
-    // As a fresh start of the level: no key held, standing.
+    // As a fresh start of the level: no key held, standing. A finished game's
+    // game-over screen goes with the rest of the world.
     RandomKeys::apply(session.input(), held, {});
     held.clear();
-    parser.player.walking = 0;
-    parser.player.airborne = false;
-    parser.currentLevel = level - 1;
-    parser.nextLevel();
+    LevelParser::getInstance().startLevel(level);
     ++report.episodes;
     ++report.levelLoads;
 }

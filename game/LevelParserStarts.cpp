@@ -1,0 +1,36 @@
+// Starting levels afresh, for tools and tests: one way to get a clean level,
+// so none of them sets the Player's or the sequence's fields by hand.
+#include "LevelParser.h"
+
+#include "WorldManager.h"
+
+void LevelParser::clearWorld() {
+    levelObjects.clear();
+    ql::WorldManager::getInstance().deleteOwnedObjects();
+}
+
+void LevelParser::clearToStart() {
+    clearWorld();
+    park();
+    player.resetMotion();
+    // A death in the coming frame reads the level again, whatever frame it is.
+    lastReloadFrame = -1;
+}
+
+void LevelParser::startLevel(int index) {
+    clearToStart();
+    currentLevel = index - 1;
+    nextLevel();
+}
+
+void LevelParser::startLevelFile(const std::string& path) {
+    for (int i = 0; i < levelCount; ++i) levels[i].clear();
+    levelCount = 0;
+    addLevel(path);
+    startLevel(0);
+}
+
+void LevelParser::previewLevel(const std::string& path) {
+    clearToStart();
+    loadLevel(path);
+}
