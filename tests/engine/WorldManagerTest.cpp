@@ -204,6 +204,58 @@ TEST_F(WorldTest, ADestructorQueuingAnotherIsHandledInTheSamePass) {
     EXPECT_EQ(world.liveObjects().getCount(), 0);
 }
 
+// Counts its destructions, so a test sees who deleted what (and ASan sees
+// anything deleted twice or not made with new).
+struct Counted : ql::Object {
+    explicit Counted(int* deaths, Counted* queuesOnDeath = nullptr)
+        : deaths(deaths),
+          queuesOnDeath(queuesOnDeath) {}
+    ~Counted() override {
+        ++*deaths;
+        if (queuesOnDeath) ql::WorldManager::getInstance().queueDelete(queuesOnDeath);
+    }
+    int* deaths;
+    Counted* queuesOnDeath;
+};
+
+TEST_F(WorldTest, ShutDownDeletesWhatTheWorldOwnsAndLetsTheRestGo) {
+    int deaths = 0;
+    Counted member(&deaths); // not made with new: its owner deletes it
+    member.setOwnedByWorld(false);
+    auto* bullet = new Counted(&deaths);
+    new Counted(&deaths, bullet); // a gun that queues its bullet as it goes
+    auto* queued = new Counted(&deaths);
+    world.queueDelete(queued);
+    EXPECT_EQ(world.queueDelete(&member), -1);
+
+    const int resets = world.getResetCount();
+    world.shutDown();
+    EXPECT_EQ(deaths, 3);
+    EXPECT_EQ(world.liveObjects().getCount(), 0);
+    EXPECT_EQ(world.pendingDeletions().getCount(), 0);
+    EXPECT_FALSE(world.isStarted());
+    EXPECT_EQ(world.getResetCount(), resets + 1);
+    // A deletion pass after the shutdown has nothing left to free twice.
+    world.deleteQueued();
+    EXPECT_EQ(deaths, 3);
+}
+
+TEST_F(WorldTest, DeletingTheOwnedObjectsKeepsTheOthersInOrder) {
+    int deaths = 0;
+    auto first = make("first", Vector(1, 1));
+    first->setOwnedByWorld(false);
+    new Counted(&deaths);
+    auto second = make("second", Vector(2, 2));
+    second->setOwnedByWorld(false);
+    new Counted(&deaths);
+    world.deleteOwnedObjects();
+    EXPECT_EQ(deaths, 2);
+    ASSERT_EQ(world.liveObjects().getCount(), 2);
+    EXPECT_EQ(world.liveObjects()[0], first.get());
+    EXPECT_EQ(world.liveObjects()[1], second.get());
+    EXPECT_TRUE(world.isStarted());
+}
+
 TEST_F(WorldTest, BroadcastCountsReceiversAndSkipsObjectsMadeDuringIt) {
     std::vector<std::unique_ptr<RecordingObject>> crowd;
     for (int i = 0; i < 12; ++i) crowd.push_back(make("o" + std::to_string(i), Vector()));

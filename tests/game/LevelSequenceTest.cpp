@@ -235,19 +235,24 @@ TEST_F(LevelSequenceTest, ReloadOutsideTheLevelsLoadsNothing) {
     EXPECT_EQ(parser.player.getPosition(), ql::Vector(-10, -10));
     EXPECT_EQ(testsupport::logMessages().size(), logged);
 
-    // Beyond the table of paths nothing is read at all.
+    // Beyond the table of paths (the game-over screen of a long game) nothing
+    // is read at all.
     for (int index : {MAX_LEVELS, MAX_LEVELS + 7, 2147483647}) {
-        parser.currentLevel = index;
+        parser.startLevel(index);
+        ASSERT_EQ(parser.currentLevel, index);
+        const size_t before = testsupport::logMessages().size();
         ql::WorldManager::getInstance().broadcast(EventReload());
-        EXPECT_EQ(testsupport::logMessages().size(), logged) << index;
+        EXPECT_EQ(testsupport::logMessages().size(), before) << index;
         EXPECT_EQ(parser.levelObjects.getCount(), 0);
     }
 
     // On the game-over screen within the table: the empty path is tried.
-    parser.currentLevel = 1;
+    parser.startLevel(1);
+    ASSERT_EQ(parser.currentLevel, 1);
+    const size_t before = testsupport::logMessages().size();
     ql::WorldManager::getInstance().broadcast(EventReload());
     const std::vector<std::string> log = testsupport::logMessages();
-    ASSERT_EQ(log.size(), logged + 1);
+    ASSERT_EQ(log.size(), before + 1);
     EXPECT_EQ(log.back(), "No end level token.");
     EXPECT_EQ(parser.player.getPosition(), ql::Vector(-10, -10));
 }
