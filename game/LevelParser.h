@@ -45,9 +45,12 @@ public:
     // Starting afresh, for tools and tests (the game itself moves on through
     // "next" and "reload"). Each resets the Player's whole motion.
 
-    /// Deletes every object the world owns (the level's, bullets, a game-over
-    /// screen, whatever else was made), leaving the sequence's own three and
-    /// the objects their makers own.
+    /// Deletes the level's objects (also those that have left the world) and
+    /// every other object the world owns (bullets, a game-over screen,
+    /// whatever else was made), leaving the sequence's own three and the
+    /// objects their makers own. The world's own shutDown cannot see the
+    /// level's objects that left it: whoever shuts the world down with a
+    /// level loaded calls this first.
     void clearWorld();
     /// Clears the world, parks the Player and the Exit at rest and moves on
     /// to registered level index as nextLevel does (past the last: the

@@ -5,7 +5,9 @@
 #include "WorldManager.h"
 
 void LevelParser::clearWorld() {
-    levelObjects.clear();
+    // Through the level's own list first: a spike a button took away and a
+    // stomped walker have left the world's list but are still the level's.
+    clearLevel();
     ql::WorldManager::getInstance().deleteOwnedObjects();
 }
 

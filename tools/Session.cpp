@@ -39,6 +39,8 @@ Session::Session(Mode mode) {
 }
 
 Session::~Session() {
+    // What the session played goes with it, the level's strays included.
+    LevelParser::getInstance().clearWorld();
     ql::DisplayManager::getInstance().setRecorder(nullptr);
     ql::InputManager::getInstance().setSource(nullptr);
     delete listener;

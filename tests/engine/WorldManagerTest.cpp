@@ -222,8 +222,9 @@ TEST_F(WorldTest, ShutDownDeletesWhatTheWorldOwnsAndLetsTheRestGo) {
     int deaths = 0;
     Counted member(&deaths); // not made with new: its owner deletes it
     member.setOwnedByWorld(false);
-    auto* bullet = new Counted(&deaths);
-    new Counted(&deaths, bullet); // a gun that queues its bullet as it goes
+    // A gun that queues the bullet it fired as it goes.
+    auto* gun = new Counted(&deaths);
+    gun->queuesOnDeath = new Counted(&deaths);
     auto* queued = new Counted(&deaths);
     world.queueDelete(queued);
     EXPECT_EQ(world.queueDelete(&member), -1);

@@ -95,7 +95,7 @@ TEST_F(FreshStartTest, StartingALevelAgainLeavesNothingOfTheLastRun) {
     new ql::Splash;
     script->pressKey(KEY_D);
     script->pressKey(KEY_SPACE);
-    run(70); // a gun fires every 61 frames
+    run(70);                            // a gun fires every 61 frames
     ASSERT_GT(worldCount(), fresh + 2); // the guns have fired
     ASSERT_EQ(parser->player.walking, 1);
     ASSERT_TRUE(parser->player.airborne);

@@ -29,6 +29,11 @@ const std::string& caseDirectory() {
     return processDirectory;
 }
 
+std::vector<void (*)()>& resetSteps() {
+    static std::vector<void (*)()> steps;
+    return steps;
+}
+
 // The game's data, reached through links to the source tree.
 void linkGameData() {
     const std::string source = QUILLON_SOURCE_DIR;
@@ -49,7 +54,12 @@ ql::ScriptedInputSource& startHeadless() {
     return script;
 }
 
+void addResetStep(void (*step)()) {
+    resetSteps().push_back(step);
+}
+
 void resetProcess() {
+    for (void (*step)() : resetSteps()) step();
     static int cases = 0;
     // A directory of its own per case: files a case leaves behind (the log,
     // levels it wrote) never meet the next.

@@ -33,6 +33,10 @@ ql::ScriptedInputSource& startHeadless();
 /// starts so, so a binary passes run whole, in any order.
 void resetProcess();
 
+/// Adds a step that resetProcess runs first, while the last case's engine
+/// still stands (the game's test binaries release their level there).
+void addResetStep(void (*step)());
+
 /// The directory under /tmp that holds every case's working directory.
 std::string temporaryDirectory();
 
