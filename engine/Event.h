@@ -9,7 +9,10 @@ namespace ql {
 /// its synchronous delivery; receivers tell events apart by the type string.
 class Event {
 public:
-    Event() : type("ql::undefined") {}
+    /// The type of an event whose class has not set its own.
+    static constexpr const char* UNDEFINED_TYPE = "ql::undefined";
+
+    Event() : type(UNDEFINED_TYPE) {}
     virtual ~Event() = default;
 
     void setType(const std::string& newType) { type = newType; }

@@ -3,6 +3,7 @@
 #include "DisplayManager.h"
 #include "GameManager.h"
 #include "InputManager.h"
+#include "Keys.h"
 #include "LevelParser.h"
 #include "LogManager.h"
 #include "ResourceManager.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int ENTER_KEY = 58;
 const ql::Vector PARKED(-10, -10);
 
 } // namespace
@@ -62,8 +62,8 @@ void Session::startLevel(const std::string& path) {
 void Session::startGame() {
     StartupResources::registerLevels();
     new ql::Splash; // deletes itself on Enter
-    script.pressKey(ENTER_KEY);
-    script.releaseKey(ENTER_KEY);
+    script.pressKey(ql::key::ENTER);
+    script.releaseKey(ql::key::ENTER);
 }
 
 void Session::frame() {
