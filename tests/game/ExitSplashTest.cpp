@@ -114,6 +114,7 @@ TEST_F(ExitSplashTest, OnlyEnterLeavesTheTitle) {
     parser.addLevel(testsupport::testData("levels/sequence-one.txt"));
     auto* splash = new ql::Splash;
 
+    // The game's other keys, and the key numbered after Enter (Backspace).
     for (int key : {ql::key::A, ql::key::ESCAPE, ql::key::SPACE, ql::key::L, ql::key::ENTER + 1}) {
         script->pressKey(key);
         ql::GameManager::getInstance().frame();
