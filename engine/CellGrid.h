@@ -8,8 +8,8 @@
 
 namespace ql {
 
-/// A record of what was drawn: one character and colour for each of the
-/// GRID_COLUMNS × GRID_ROWS cells. The display writes into it when one is attached, so tests
+/// A record of what was drawn: one character and colour for each cell of the
+/// grid (Grid.h). The display writes into it when one is attached, so tests
 /// and tools can read a frame as text. Cells never drawn hold a space and -1.
 class CellGrid {
 public:

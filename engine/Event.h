@@ -5,8 +5,8 @@
 
 namespace ql {
 
-/// Base of every event. An event lives on its raiser's stack for the length of
-/// its synchronous delivery; receivers tell events apart by the type string.
+/// Base of every event. An event lives on its raiser's stack for the length of its
+/// synchronous delivery; receivers tell events apart by the type string, each class's TYPE.
 class Event {
 public:
     /// The type of an event whose class has not set its own.
