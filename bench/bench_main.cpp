@@ -8,9 +8,11 @@
 #include "WorkDirectory.h"
 
 #include "DisplayManager.h"
+#include "EngineEvents.h"
 #include "Event.h"
 #include "Frame.h"
 #include "GameManager.h"
+#include "Keys.h"
 #include "LevelParser.h"
 #include "StartupResources.h"
 #include "WorldManager.h"
@@ -31,9 +33,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 /// The frame period, in microseconds.
 constexpr double FRAME_US = 33000.0;
-constexpr int KEY_A = 0;
-constexpr int KEY_D = 3;
-constexpr int KEY_F = 5;
 
 Session* session = nullptr;
 std::vector<ReplayFile> replays;
@@ -144,8 +143,8 @@ void fullWorldFrame(benchmark::State& state) {
     long long frame = 0;
     for (auto _ : state) {
         // Walk right 40 frames, then left, pushing with F every 10th frame.
-        std::vector<int> keys = {(frame / 40) % 2 == 0 ? KEY_D : KEY_A};
-        if (frame % 10 == 0) keys.push_back(KEY_F);
+        std::vector<int> keys = {(frame / 40) % 2 == 0 ? ql::key::D : ql::key::A};
+        if (frame % 10 == 0) keys.push_back(ql::key::F);
         RandomKeys::apply(session->input(), held, keys);
         held = keys;
         ++frame;
@@ -197,7 +196,7 @@ public:
         setPosition(ql::Vector(-100, -100));
     }
     int eventHandler(const ql::Event* event) override {
-        if (event->getType() != "ql::step") return 0;
+        if (event->getType() != ql::EventStep::TYPE) return 0;
         steps.push_back(Clock::now());
         const std::vector<int> keys = replay.keysAt(static_cast<int>(steps.size()) + 1);
         RandomKeys::apply(session->input(), held, keys);

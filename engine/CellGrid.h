@@ -1,20 +1,18 @@
 #ifndef QL_CELL_GRID_H
 #define QL_CELL_GRID_H
 
+#include "Grid.h"
 #include "Vector.h"
 
 #include <string>
 
 namespace ql {
 
-/// A record of what was drawn: one character and colour for each of the
-/// 80 × 24 cells. The display writes into it when one is attached, so tests
+/// A record of what was drawn: one character and colour for each cell of the
+/// grid (Grid.h). The display writes into it when one is attached, so tests
 /// and tools can read a frame as text. Cells never drawn hold a space and -1.
 class CellGrid {
 public:
-    static constexpr int COLUMNS = 80;
-    static constexpr int ROWS = 24;
-
     CellGrid() { clear(); }
 
     void clear();
@@ -30,8 +28,8 @@ public:
     std::string toString() const;
 
 private:
-    char characters[ROWS][COLUMNS];
-    int colors[ROWS][COLUMNS];
+    char characters[GRID_ROWS][GRID_COLUMNS];
+    int colors[GRID_ROWS][GRID_COLUMNS];
 };
 
 } // namespace ql

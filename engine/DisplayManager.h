@@ -3,6 +3,7 @@
 
 #include "Color.h"
 #include "Frame.h"
+#include "Grid.h"
 #include "Manager.h"
 #include "Vector.h"
 #include "WindowSystemConnection.h"
@@ -71,10 +72,10 @@ private:
     // Open from before the window is made until the window stands.
     WindowSystemConnection windowSystem;
     std::unique_ptr<sf::RenderWindow> window;
-    const int windowWidth = 1024;
-    const int windowHeight = 768;
-    const int columns = 80;
-    const int rows = 24;
+    const int windowWidth = WINDOW_WIDTH;
+    const int windowHeight = WINDOW_HEIGHT;
+    const int columns = GRID_COLUMNS;
+    const int rows = GRID_ROWS;
 
     std::unique_ptr<sf::Text> cellText;
     // The colour the cell text carries, mirrored for the recorder.

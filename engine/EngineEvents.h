@@ -17,7 +17,8 @@ enum MouseAction { MOUSE_ACTION_NONE = -1, MOUSE_PRESS = 1, MOUSE_MOVE = 2 };
 /// Raised once per frame by the frame loop, carrying the frame number from 0.
 class EventStep : public Event {
 public:
-    explicit EventStep(int stepCount) : stepCount(stepCount) { setType("ql::step"); }
+    static constexpr const char* TYPE = "ql::step";
+    explicit EventStep(int stepCount) : stepCount(stepCount) { setType(TYPE); }
     int stepCount;
 };
 
@@ -25,11 +26,12 @@ public:
 /// The pointers are valid only while the event is being delivered.
 class EventCollision : public Event {
 public:
+    static constexpr const char* TYPE = "ql::collision";
     EventCollision(const Vector& where, Object* mover, Object* other)
         : collisionPosition(where),
           mover(mover),
           other(other) {
-        setType("ql::collision");
+        setType(TYPE);
     }
     Vector collisionPosition;
     Object* mover;
@@ -39,13 +41,15 @@ public:
 /// Sent to a mover whose new position lies outside the world's boundary.
 class EventOut : public Event {
 public:
-    EventOut() { setType("ql::out"); }
+    static constexpr const char* TYPE = "ql::out";
+    EventOut() { setType(TYPE); }
 };
 
 /// A key event; key is SFML's key number (0..100, -1 for an unknown key).
 class EventKeyboard : public Event {
 public:
-    EventKeyboard() { setType("ql::keyboard"); }
+    static constexpr const char* TYPE = "ql::keyboard";
+    EventKeyboard() { setType(TYPE); }
     int key = -1;
     int action = KEY_ACTION_NONE;
 };
@@ -53,7 +57,8 @@ public:
 /// A mouse event; position is in window pixels.
 class EventMouse : public Event {
 public:
-    EventMouse() { setType("ql::mouse"); }
+    static constexpr const char* TYPE = "ql::mouse";
+    EventMouse() { setType(TYPE); }
     int action = MOUSE_ACTION_NONE;
     int button = -1;
     Vector position;

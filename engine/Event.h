@@ -5,11 +5,14 @@
 
 namespace ql {
 
-/// Base of every event. An event lives on its raiser's stack for the length of
-/// its synchronous delivery; receivers tell events apart by the type string.
+/// Base of every event. An event lives on its raiser's stack for the length of its
+/// synchronous delivery; receivers tell events apart by the type string, each class's TYPE.
 class Event {
 public:
-    Event() : type("ql::undefined") {}
+    /// The type of an event whose class has not set its own.
+    static constexpr const char* UNDEFINED_TYPE = "ql::undefined";
+
+    Event() : type(UNDEFINED_TYPE) {}
     virtual ~Event() = default;
 
     void setType(const std::string& newType) { type = newType; }

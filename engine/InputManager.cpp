@@ -2,6 +2,7 @@
 
 #include "DisplayManager.h"
 #include "EngineEvents.h"
+#include "Keys.h"
 #include "WorldManager.h"
 
 namespace ql {
@@ -9,7 +10,6 @@ namespace ql {
 namespace {
 
 constexpr int MOUSE_BUTTONS = 5;
-constexpr int LAST_KEY = 100;
 
 } // namespace
 
@@ -80,10 +80,10 @@ void InputManager::pollInput() {
         break;
     }
 
-    for (int key = 0; key <= LAST_KEY; ++key) {
-        if (!source->isKeyPressed(key)) continue;
+    for (int number = 0; number <= key::LAST; ++number) {
+        if (!source->isKeyPressed(number)) continue;
         EventKeyboard keyboard;
-        keyboard.key = key;
+        keyboard.key = number;
         keyboard.action = KEY_HELD;
         world.broadcast(keyboard);
         break;

@@ -7,7 +7,7 @@
 namespace ql {
 
 /// Turns keyboard and mouse input into events, once per frame, and broadcasts
-/// each one at once. Key numbers are SFML's, unchanged (A 0, D 3, Space 57).
+/// each one at once. Key numbers are SFML's, unchanged (Keys.h names those in use).
 class InputManager : public Manager {
 public:
     static InputManager& getInstance();

@@ -1,11 +1,21 @@
 #include "WindowInputSource.h"
 
 #include "DisplayManager.h"
+#include "Keys.h"
 
 #include <SFML/Window/Keyboard.hpp>
 #include <SFML/Window/Mouse.hpp>
 
 namespace ql {
+
+// The named key numbers are SFML's own, so events need no translation.
+static_assert(key::A == sf::Keyboard::A && key::D == sf::Keyboard::D && key::F == sf::Keyboard::F &&
+                  key::L == sf::Keyboard::L,
+              "letter keys differ from SFML's numbers");
+static_assert(key::ESCAPE == sf::Keyboard::Escape && key::SPACE == sf::Keyboard::Space &&
+                  key::ENTER == sf::Keyboard::Enter,
+              "Escape, Space or Enter differs from SFML's numbers");
+static_assert(key::LAST == sf::Keyboard::KeyCount - 1, "the last key number differs from SFML's");
 
 bool WindowInputSource::available() const {
     return DisplayManager::getInstance().getWindow() != nullptr;

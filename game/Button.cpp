@@ -1,5 +1,6 @@
 #include "Button.h"
 
+#include "EngineEvents.h"
 #include "GameEvents.h"
 #include "LogManager.h"
 #include "ResourceManager.h"
@@ -34,7 +35,7 @@ void Button::broadcastTriggers() const {
 
 int Button::eventHandler(const ql::Event* event) {
     const std::string& type = event->getType();
-    if (type == "ql::collision") {
+    if (type == ql::EventCollision::TYPE) {
         if (pressed) {
             stepsSinceContact = 0;
             return 0;
@@ -46,7 +47,7 @@ int Button::eventHandler(const ql::Event* event) {
         ql::ResourceManager::getInstance().playSound("button");
         return 1;
     }
-    if (type == "ql::step") {
+    if (type == ql::EventStep::TYPE) {
         if (stepsSinceContact == releaseDelay && pressed) {
             setSpriteIndex(0);
             pressed = false;

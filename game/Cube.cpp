@@ -4,7 +4,7 @@
 #include "EngineEvents.h"
 #include "GameEvents.h"
 #include "LogManager.h"
-#include "Player.h"
+#include "Physics.h"
 #include "ResourceManager.h"
 #include "WorldManager.h"
 
@@ -29,13 +29,13 @@ Cube::Cube() : horizontalSpeed(0.0f), verticalSpeed(0.0f), adjustDepth(0) {
 
 int Cube::eventHandler(const ql::Event* event) {
     const std::string& type = event->getType();
-    if (type == "ql::step") return handleStep();
-    if (type == "cubeMove") return handlePush(event);
-    if (type == "eventPlayer") {
+    if (type == ql::EventStep::TYPE) return handleStep();
+    if (type == EventCubeMove::TYPE) return handlePush(event);
+    if (type == EventPlayer::TYPE) {
         lastPlayerPosition = static_cast<const EventPlayer*>(event)->sourcePosition;
         return 0;
     }
-    if (type == "ql::collision") return handleCollision(event);
+    if (type == ql::EventCollision::TYPE) return handleCollision(event);
     return 0;
 }
 
@@ -75,6 +75,10 @@ int Cube::handlePush(const ql::Event* event) {
     return 0;
 }
 
+// The cube's copy of the movement rules (the player and the two-way enemy
+// keep their own): its width does not count at the right edge, so it slides
+// partly off the screen, and it has no airborne state; its collision handling
+// is the player's without the tall-obstacle case.
 int Cube::tryMove(float vertical, float horizontal) {
     const ql::DisplayManager& display = ql::DisplayManager::getInstance();
     const ql::Vector position = getPosition();

@@ -4,11 +4,6 @@
 #include "Object.h"
 #include "Vector.h"
 
-/// Horizontal speed a sliding cube loses per step (cells/step).
-constexpr double CUBE_FRICTION = 0.06;
-/// Vertical speed a cube (or a two-way enemy) gains per step (cells/step²).
-constexpr double CUBE_GRAVITY = 0.05;
-
 /// A SOLID block that falls, slides when the player asks (F) from next to
 /// it, and rests 0.01 from whatever SOLID object it meets. Created by a
 /// level's "cube" record; deleted when the level is cleared.

@@ -8,8 +8,9 @@
 /// spike whose position equals triggerPosition exactly.
 class EventButton : public ql::Event {
 public:
+    static constexpr const char* TYPE = "button";
     explicit EventButton(const ql::Vector& triggerPosition) : triggerPosition(triggerPosition) {
-        setType("button");
+        setType(TYPE);
     }
     ql::Vector triggerPosition;
 };
@@ -17,41 +18,46 @@ public:
 /// The push key: every cube next to the player's last position slides.
 class EventCubeMove : public ql::Event {
 public:
-    explicit EventCubeMove(float pushSpeed) : pushSpeed(pushSpeed) { setType("cubeMove"); }
+    static constexpr const char* TYPE = "cubeMove";
+    explicit EventCubeMove(float pushSpeed) : pushSpeed(pushSpeed) { setType(TYPE); }
     float pushSpeed;
 };
 
 /// The last level is done: every Splash turns to the game-over picture.
 class EventGameOver : public ql::Event {
 public:
-    EventGameOver() { setType("first"); }
+    /// Not a word from the class name: the game-over event is "first".
+    static constexpr const char* TYPE = "first";
+    EventGameOver() { setType(TYPE); }
 };
 
 /// The player reached the exit.
 class EventNextLevel : public ql::Event {
 public:
-    EventNextLevel() { setType("next"); }
+    static constexpr const char* TYPE = "next";
+    EventNextLevel() { setType(TYPE); }
 };
 
 /// The player's position, announced every step (cubes judge pushes by it).
 class EventPlayer : public ql::Event {
 public:
-    explicit EventPlayer(const ql::Vector& sourcePosition) : sourcePosition(sourcePosition) {
-        setType("eventPlayer");
-    }
+    static constexpr const char* TYPE = "eventPlayer";
+    explicit EventPlayer(const ql::Vector& sourcePosition) : sourcePosition(sourcePosition) { setType(TYPE); }
     ql::Vector sourcePosition;
 };
 
 /// Restart the current level (death or the restart key).
 class EventReload : public ql::Event {
 public:
-    EventReload() { setType("reload"); }
+    static constexpr const char* TYPE = "reload";
+    EventReload() { setType(TYPE); }
 };
 
 /// The player touched a spike.
 class EventSpike : public ql::Event {
 public:
-    EventSpike() { setType("spike"); }
+    static constexpr const char* TYPE = "spike";
+    EventSpike() { setType(TYPE); }
 };
 
 #endif

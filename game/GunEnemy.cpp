@@ -2,6 +2,7 @@
 
 #include "Bullet.h"
 #include "DisplayManager.h"
+#include "EngineEvents.h"
 #include "Event.h"
 #include "LogManager.h"
 #include "ResourceManager.h"
@@ -48,7 +49,7 @@ GunEnemy::~GunEnemy() {
 }
 
 int GunEnemy::eventHandler(const ql::Event* event) {
-    if (event->getType() != "ql::step") return 0;
+    if (event->getType() != ql::EventStep::TYPE) return 0;
     if (fireCounter > FIRE_PERIOD - 1) {
         Bullet* bullet = nullptr;
         const ql::Vector position = getPosition();

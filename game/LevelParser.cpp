@@ -4,6 +4,7 @@
 #include "FileCheck.h"
 #include "GameEvents.h"
 #include "GameManager.h"
+#include "Keys.h"
 #include "LevelFormat.h"
 #include "LineReader.h"
 #include "LogManager.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int ESCAPE_KEY = 36;
 const ql::Vector PARKED(-10, -10);
 
 using RecordReader = void (LevelParser::*)(std::istream&);
@@ -149,11 +149,11 @@ void LevelParser::endRecord(std::istream& stream, ql::Object* object, const char
 
 int LevelParser::eventHandler(const ql::Event* event) {
     const std::string& type = event->getType();
-    if (type == "next") {
+    if (type == EventNextLevel::TYPE) {
         nextLevel();
         return 1;
     }
-    if (type == "reload") {
+    if (type == EventReload::TYPE) {
         // On the title screen (-1) there is nothing to reload.
         if (currentLevel < 0 || currentLevel >= MAX_LEVELS) return 1;
         const int frame = ql::GameManager::getInstance().getStepCount();
@@ -176,8 +176,8 @@ int LevelParser::eventHandler(const ql::Event* event) {
             if (auto* enemy = dynamic_cast<TwoWayEnemy*>(levelObjects[i])) enemy->restartFrame = frame;
         return 1;
     }
-    if (type == "ql::keyboard") {
-        if (static_cast<const ql::EventKeyboard*>(event)->key == ESCAPE_KEY)
+    if (type == ql::EventKeyboard::TYPE) {
+        if (static_cast<const ql::EventKeyboard*>(event)->key == ql::key::ESCAPE)
             ql::GameManager::getInstance().setGameOver(true);
         return 1;
     }

@@ -3,8 +3,10 @@
 #include "DisplayManager.h"
 #include "EngineEvents.h"
 #include "GameEvents.h"
+#include "Keys.h"
 #include "KillPlayer.h"
 #include "LogManager.h"
+#include "Physics.h"
 #include "ResourceManager.h"
 #include "WorldManager.h"
 
@@ -12,11 +14,6 @@
 #include <limits>
 
 namespace {
-constexpr int KEY_A = 0;
-constexpr int KEY_D = 3;
-constexpr int KEY_F = 5;
-constexpr int KEY_L = 11;
-constexpr int KEY_SPACE = 57;
 constexpr const char* PLAYER_SPRITE = "player";
 } // namespace
 
@@ -49,13 +46,13 @@ void Player::resetMotion() {
 
 int Player::eventHandler(const ql::Event* event) {
     const std::string& type = event->getType();
-    if (type == "ql::keyboard") return handleKeyboard(event);
-    if (type == "ql::step") return handleStep();
-    if (type == "spike") {
+    if (type == ql::EventKeyboard::TYPE) return handleKeyboard(event);
+    if (type == ql::EventStep::TYPE) return handleStep();
+    if (type == EventSpike::TYPE) {
         killPlayer();
         return 1;
     }
-    if (type == "ql::collision") return handleCollision(event);
+    if (type == ql::EventCollision::TYPE) return handleCollision(event);
     return 0;
 }
 
@@ -64,7 +61,7 @@ int Player::handleKeyboard(const ql::Event* event) {
     const int key = keyboard->key;
     const int action = keyboard->action;
     ql::WorldManager& world = ql::WorldManager::getInstance();
-    if (key == KEY_A) {
+    if (key == ql::key::A) {
         if (action == ql::KEY_HELD) {
             // Not the mirror of D: A keeps subtracting while the speed is still >= -1.05.
             if (horizontalSpeed >= -WALK_LIMIT) horizontalSpeed -= WALK_ACCELERATION;
@@ -72,24 +69,24 @@ int Player::handleKeyboard(const ql::Event* event) {
         } else if (action == ql::KEY_RELEASE) {
             walking = 0;
         }
-    } else if (key == KEY_D) {
+    } else if (key == ql::key::D) {
         if (action == ql::KEY_HELD) {
             if (horizontalSpeed < WALK_LIMIT) horizontalSpeed += WALK_ACCELERATION;
             walking = 1;
         } else if (action == ql::KEY_RELEASE) {
             walking = 0;
         }
-    } else if (key == KEY_F) {
+    } else if (key == ql::key::F) {
         if (action == ql::KEY_PRESS || action == ql::KEY_RELEASE || action == ql::KEY_HELD) {
             const EventCubeMove push(1.0f);
             world.broadcast(push);
         }
-    } else if (key == KEY_L) {
+    } else if (key == ql::key::L) {
         if (action == ql::KEY_RELEASE) {
             const EventReload reload;
             world.broadcast(reload);
         }
-    } else if (key == KEY_SPACE) {
+    } else if (key == ql::key::SPACE) {
         if ((action == ql::KEY_PRESS || action == ql::KEY_HELD) && !airborne) {
             verticalSpeed = JUMP_SPEED;
             airborne = true;
@@ -142,6 +139,10 @@ int Player::handleStep() {
     return 1;
 }
 
+// The player's copy of the movement rules (the cube and the two-way enemy
+// keep their own): its width counts at the right edge; a refused fall or rise
+// clears airborne, as a landing does; and only its collision handling has the
+// case of a tall, narrow obstacle inside its width.
 int Player::tryMove(float vertical, float horizontal) {
     const ql::DisplayManager& display = ql::DisplayManager::getInstance();
     const ql::Vector position = getPosition();

@@ -3,20 +3,6 @@
 
 #include "Object.h"
 
-/// Speed change per held walking key, and friction per step (cells/step).
-constexpr float WALK_ACCELERATION = 0.075f;
-/// Bound on the acceleration by the walking keys (cells/step).
-constexpr float WALK_LIMIT = 1.05f;
-/// Vertical speed given by a jump (cells/step, negative is upward).
-constexpr float JUMP_SPEED = -0.7f;
-/// Added to the player's vertical speed every step (cells/step²).
-constexpr float PLAYER_GRAVITY = 0.06f;
-/// Gap left between a mover and the object it was stopped against (cells).
-constexpr float CONTACT_GAP = 0.01f;
-/// Nested position adjustments deeper than this are not attempted: a mover
-/// caught between overlapping obstacles stays put instead of recursing.
-constexpr int MAX_ADJUST_DEPTH = 4;
-
 /// The figure steered from the keyboard: walks with inertia (A, D), jumps
 /// (Space), falls, stops 0.01 short of SOLID objects, asks cubes to slide (F)
 /// and restarts the level (L). Moves itself in its step through moveObject;

@@ -2,6 +2,8 @@
 
 #include "DisplayManager.h"
 #include "EngineEvents.h"
+#include "GameEvents.h"
+#include "Keys.h"
 #include "LevelParser.h"
 #include "LogManager.h"
 #include "ResourceManager.h"
@@ -11,8 +13,6 @@
 namespace ql {
 
 namespace {
-
-constexpr int ENTER_KEY = 58;
 
 // Looks a picture up, warning when it is missing (the Splash then draws nothing).
 Sprite* findPicture(const char* name) {
@@ -39,15 +39,15 @@ Splash::Splash() {
 
 int Splash::eventHandler(const Event* event) {
     const std::string& type = event->getType();
-    if (type == "ql::keyboard") {
-        if (static_cast<const EventKeyboard*>(event)->key != ENTER_KEY) return 1;
+    if (type == ql::EventKeyboard::TYPE) {
+        if (static_cast<const EventKeyboard*>(event)->key != key::ENTER) return 1;
         StartupResources::loadJumpSound();
         LevelParser::getInstance().nextLevel();
         // Nothing of this object may be touched after this line.
         delete this;
         return 1;
     }
-    if (type == "first") {
+    if (type == EventGameOver::TYPE) {
         // Without the picture the sprite is cleared, so nothing is drawn.
         setSprite(findPicture("gameOver"));
         setSpriteSlowdown(15);

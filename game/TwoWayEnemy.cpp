@@ -1,19 +1,18 @@
 #include "TwoWayEnemy.h"
 
-#include "Cube.h"
 #include "DisplayManager.h"
 #include "EngineEvents.h"
+#include "GameEvents.h"
 #include "GameManager.h"
 #include "KillPlayer.h"
 #include "LogManager.h"
+#include "Physics.h"
 #include "Player.h"
 #include "ResourceManager.h"
 #include "WorldManager.h"
 
 namespace {
 constexpr const char* ENEMY_SPRITE = "twowayenemy";
-/// Cells walked per step.
-constexpr float PATROL_STEP = 1.0f;
 } // namespace
 
 TwoWayEnemy::TwoWayEnemy() : verticalSpeed(0.0f), patrolDirection(1), defeated(false) {
@@ -35,15 +34,15 @@ int TwoWayEnemy::eventHandler(const ql::Event* event) {
     // A defeated enemy is deaf, even to the rest of a broadcast under way.
     if (defeated) return 0;
     const std::string& type = event->getType();
-    if (type == "ql::step") return handleStep();
-    if (type == "spike") {
+    if (type == ql::EventStep::TYPE) return handleStep();
+    if (type == EventSpike::TYPE) {
         // A spike always comes with a death that has restarted the level by
         // now, so this enemy belongs to the level being replaced; unless the
         // restart that built it is the one this death shares.
         if (restartFrame != ql::GameManager::getInstance().getStepCount()) defeat();
         return 1;
     }
-    if (type == "ql::collision") return handleCollision(event);
+    if (type == ql::EventCollision::TYPE) return handleCollision(event);
     return 0;
 }
 
@@ -70,6 +69,11 @@ int TwoWayEnemy::handleStep() {
     return 1;
 }
 
+// The walker's copy of the movement rules (the player and the cube keep their
+// own): it walks a fixed PATROL_STEP, so a refused step changes nothing and
+// the patrol keeps its direction; its width does not count at the right edge,
+// as for a cube; and it never shifts itself after a blocked move: the world
+// refuses the move, and a landing only stops its fall.
 int TwoWayEnemy::tryMove(float vertical, float horizontal) {
     const ql::DisplayManager& display = ql::DisplayManager::getInstance();
     const ql::Vector position = getPosition();

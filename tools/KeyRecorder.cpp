@@ -5,7 +5,7 @@
 bool KeyRecorder::pollEvent(sf::Event& event) {
     if (!window.pollEvent(event)) return false;
     if (event.type != sf::Event::KeyPressed && event.type != sf::Event::KeyReleased) return true;
-    if (event.key.code < 0 || event.key.code > 100) return true;
+    if (event.key.code < 0 || event.key.code > ql::key::LAST) return true;
     const size_t key = static_cast<size_t>(event.key.code);
     if (event.type == sf::Event::KeyPressed)
         seen[key] = held[key] = true;

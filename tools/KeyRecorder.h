@@ -1,6 +1,7 @@
 #ifndef KEY_RECORDER_H
 #define KEY_RECORDER_H
 
+#include "Keys.h"
 #include "WindowInputSource.h"
 
 #include <vector>
@@ -23,8 +24,8 @@ public:
 
 private:
     ql::WindowInputSource window;
-    std::vector<bool> seen = std::vector<bool>(101, false);
-    std::vector<bool> held = std::vector<bool>(101, false);
+    std::vector<bool> seen = std::vector<bool>(ql::key::LAST + 1, false);
+    std::vector<bool> held = std::vector<bool>(ql::key::LAST + 1, false);
 };
 
 #endif

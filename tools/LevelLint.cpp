@@ -1,19 +1,19 @@
 #include "LevelLint.h"
 
-#include "Cube.h"
+#include "Grid.h"
 #include "LevelParser.h"
 #include "LevelPreview.h"
 #include "LevelRecordReader.h"
 #include "ObjectArray.h"
-#include "Player.h"
+#include "Physics.h"
 
 #include <algorithm>
 #include <cstdio>
 
 namespace {
 
-constexpr float COLUMNS = 80;
-constexpr float ROWS = 24;
+constexpr float COLUMNS = static_cast<float>(ql::GRID_COLUMNS);
+constexpr float ROWS = static_cast<float>(ql::GRID_ROWS);
 /// Steps a straight fall is followed before giving up.
 constexpr int MAX_FALL_STEPS = 10000;
 /// Objects in the world whatever the level: the LevelParser, the Player and the Exit.
@@ -21,6 +21,11 @@ constexpr int ALWAYS_IN_WORLD = 3;
 /// Bullets one gun can have in flight: one shot every 61 steps at 0.5 cells
 /// a step crosses the 80 columns in about 160 steps.
 constexpr int BULLETS_PER_GUN = 3;
+
+// The screen as the messages name it: "0..80 x 0..24".
+std::string screenCells() {
+    return "0.." + std::to_string(ql::GRID_COLUMNS) + " x 0.." + std::to_string(ql::GRID_ROWS);
+}
 
 struct Extent {
     float x1, y1, x2, y2;
@@ -127,7 +132,7 @@ void LevelLint::checkGeometry() {
         if (!isWords && thing.object != &parser.player &&
             (box.x1 < world.x1 || box.y1 < world.y1 || box.x2 > world.x2 || box.y2 > world.y2))
             report(thing.line, thing.name + " at " + cells(thing.object->getPosition()) +
-                                   " reaches outside the world (0..80 x 0..24)");
+                                   " reaches outside the world (" + screenCells() + ")");
     }
 
     // Springs and belts the other way round: speeds a mover cannot survive.
@@ -162,8 +167,8 @@ void LevelLint::checkMover(const std::string& name, int line, ql::Object* mover,
     if (touches(box, parserCell) && !(box.x1 < 1 && box.y1 < 1))
         report(line, name + " touches the invisible solid box of the level sequence at (0,0)");
     if (player && (box.y1 < 0 || box.y2 >= ROWS || box.x1 < 0 || box.x2 >= COLUMNS))
-        report(line, name + " leaves the player no room: the player must start inside 0..80 x 0..24 with "
-                            "room at the right and bottom edges");
+        report(line, name + " leaves the player no room: the player must start inside " + screenCells() +
+                         " with room at the right and bottom edges");
     for (const LevelRecord& record : records) {
         if (!record.object || record.object == mover || record.object->getSolidity() != ql::SOLID) continue;
         const Extent other = extentOf(record.object);
@@ -272,12 +277,13 @@ void LevelLint::checkWords(const LevelRecord& record) {
     const float first = position.x - static_cast<float>(length / 2);
     if (length > static_cast<int>(COLUMNS))
         report(record.line, "the words \"" + record.words + "\" are " + std::to_string(length) +
-                                " characters long, more than the screen's 80");
+                                " characters long, more than the screen's " +
+                                std::to_string(ql::GRID_COLUMNS));
     else if (first < -0.5f || first + static_cast<float>(length) > COLUMNS + 0.5f)
         report(record.line, "the words \"" + record.words + "\" centred on x " + speed(position.x) +
                                 " run off the screen (columns " + speed(first) + " to " +
                                 speed(first + static_cast<float>(length) - 1) + ")");
     if (position.y < -0.5f || position.y >= ROWS - 0.5f)
         report(record.line, "the words \"" + record.words + "\" are on row " + speed(position.y) +
-                                ", outside the screen's rows 0..23");
+                                ", outside the screen's rows 0.." + std::to_string(ql::GRID_ROWS - 1));
 }

@@ -1,5 +1,6 @@
 #include "LevelPreview.h"
 
+#include "Grid.h"
 #include "LevelFormat.h"
 #include "PictureText.h"
 #include "RegularFile.h"
@@ -9,6 +10,9 @@
 #include <fstream>
 #include <sstream>
 #include <unistd.h>
+
+// The header holds the picture, one line per row of the screen.
+static_assert(LevelFormat::HEADER_LINES == ql::GRID_ROWS, "a level's header is one screen high");
 
 namespace {
 
@@ -31,7 +35,7 @@ bool LevelPreview::findBody(const std::string& bytes, size_t& bodyStart, int& he
     const std::streampos afterHeader = stream.tellg();
     if (afterHeader != std::streampos(-1) && LevelFormat::readEndOfHeader(stream)) {
         bodyStart = static_cast<size_t>(afterHeader);
-        headerLines = HEADER_LINES;
+        headerLines = LevelFormat::HEADER_LINES;
         return true;
     }
     // Not a level the loader plays. A header that is merely short is found
@@ -39,7 +43,7 @@ bool LevelPreview::findBody(const std::string& bytes, size_t& bodyStart, int& he
     // body ("spawn", "fin", records), which never reads "eol".
     bool found = false;
     size_t start = 0;
-    for (int line = 0; line < HEADER_LINES && start < bytes.size(); ++line) {
+    for (int line = 0; line < LevelFormat::HEADER_LINES && start < bytes.size(); ++line) {
         size_t next;
         if (lineAt(bytes, start, next) == LevelFormat::END_OF_HEADER) {
             bodyStart = start;
@@ -56,7 +60,7 @@ int LevelPreview::picture(Session& session, const std::string& path, std::vector
     size_t bodyStart;
     int headerLines;
     if (!RegularFile::read(path, bytes, reason) || !findBody(bytes, bodyStart, headerLines)) return -1;
-    if (headerLines == HEADER_LINES) {
+    if (headerLines == LevelFormat::HEADER_LINES) {
         session.previewLevel(path);
     } else {
         // The loader insists on 24 header lines: load a copy that has them.
@@ -67,7 +71,7 @@ int LevelPreview::picture(Session& session, const std::string& path, std::vector
         if (fd < 0) return -1;
         close(fd);
         std::ofstream copy(name, std::ios::binary);
-        copy << std::string(HEADER_LINES, '\n') << bytes.substr(bodyStart);
+        copy << std::string(LevelFormat::HEADER_LINES, '\n') << bytes.substr(bodyStart);
         copy.close();
         const bool written = !copy.fail();
         if (written) session.previewLevel(name);
@@ -90,7 +94,7 @@ std::string LevelPreview::withHeader(const std::string& bytes, size_t bodyStart,
 
 int LevelPreview::headerDifference(const std::string& bytes, const std::vector<std::string>& rows) {
     size_t start = 0;
-    for (int line = 0; line < HEADER_LINES; ++line) {
+    for (int line = 0; line < LevelFormat::HEADER_LINES; ++line) {
         size_t next = start;
         const std::string text = start < bytes.size() ? lineAt(bytes, start, next) : std::string();
         const std::string wanted =

@@ -1,7 +1,6 @@
 #ifndef LEVEL_PREVIEW_H
 #define LEVEL_PREVIEW_H
 
-#include "LevelFormat.h"
 #include "Session.h"
 
 #include <string>
@@ -14,8 +13,6 @@
 /// this picture, each row without trailing blanks.
 class LevelPreview {
 public:
-    static constexpr int HEADER_LINES = LevelFormat::HEADER_LINES;
-
     /// Finds where a level's body ("eol" and what follows) starts, as the
     /// loader does: line 25, after 24 lines of free text, whatever they hold.
     /// For a file the loader refuses because its header is short, the last

@@ -1,6 +1,7 @@
 #include "OutcomeListener.h"
 
 #include "Event.h"
+#include "GameEvents.h"
 #include "GameManager.h"
 
 OutcomeListener::OutcomeListener() {
@@ -18,15 +19,15 @@ int OutcomeListener::currentFrame() {
 
 int OutcomeListener::eventHandler(const ql::Event* event) {
     const std::string& type = event->getType();
-    if (type == "next") {
+    if (type == EventNextLevel::TYPE) {
         if (exitCount++ == 0) firstExitFrame = currentFrame();
         return 0;
     }
-    if (type == "reload") {
+    if (type == EventReload::TYPE) {
         ++reloadCount;
         return 0;
     }
-    if (type == "first") {
+    if (type == EventGameOver::TYPE) {
         if (gameOverFrame < 0) gameOverFrame = currentFrame();
         return 0;
     }

@@ -4,7 +4,7 @@
 
 std::vector<std::string> PictureText::rows(const ql::CellGrid& grid) {
     std::vector<std::string> result;
-    for (int row = 0; row < ql::CellGrid::ROWS; ++row) result.push_back(grid.rowText(row));
+    for (int row = 0; row < ql::GRID_ROWS; ++row) result.push_back(grid.rowText(row));
     return result;
 }
 
@@ -21,9 +21,9 @@ std::string PictureText::plain(const ql::CellGrid& grid) {
 
 std::string PictureText::colored(const ql::CellGrid& grid) {
     std::string text;
-    for (int row = 0; row < ql::CellGrid::ROWS; ++row) {
+    for (int row = 0; row < ql::GRID_ROWS; ++row) {
         int current = -1;
-        for (int column = 0; column < ql::CellGrid::COLUMNS; ++column) {
+        for (int column = 0; column < ql::GRID_COLUMNS; ++column) {
             const int color = grid.colorAt(column, row);
             if (color != current) {
                 // Black cells are shown dark grey so they stay visible on a

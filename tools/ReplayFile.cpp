@@ -1,5 +1,6 @@
 #include "ReplayFile.h"
 
+#include "Keys.h"
 #include "LevelHash.h"
 #include "RegularFile.h"
 
@@ -7,7 +8,8 @@
 #include <climits>
 #include <sstream>
 
-const int ReplayFile::KEYS[KEY_COUNT] = {0, 3, 5, 11, 57, 58, 36};
+const int ReplayFile::KEYS[KEY_COUNT] = {ql::key::A,     ql::key::D,     ql::key::F,     ql::key::L,
+                                         ql::key::SPACE, ql::key::ENTER, ql::key::ESCAPE};
 const char* const ReplayFile::KEY_NAMES[KEY_COUNT] = {"A", "D", "F", "L", "Space", "Enter", "Escape"};
 
 namespace {

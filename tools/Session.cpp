@@ -3,6 +3,7 @@
 #include "DisplayManager.h"
 #include "GameManager.h"
 #include "InputManager.h"
+#include "Keys.h"
 #include "LevelParser.h"
 #include "LogManager.h"
 #include "ResourceManager.h"
@@ -10,12 +11,6 @@
 #include "StartupResources.h"
 
 #include <cstdlib>
-
-namespace {
-
-constexpr int ENTER_KEY = 58;
-
-} // namespace
 
 Session::Session(Mode mode) {
     if (mode == WINDOW) {
@@ -61,8 +56,8 @@ void Session::startLevel(const std::string& path) {
 void Session::startGame() {
     StartupResources::registerLevels();
     new ql::Splash; // deletes itself on Enter
-    script.pressKey(ENTER_KEY);
-    script.releaseKey(ENTER_KEY);
+    script.pressKey(ql::key::ENTER);
+    script.releaseKey(ql::key::ENTER);
 }
 
 void Session::frame() {

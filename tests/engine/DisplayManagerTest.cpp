@@ -17,7 +17,7 @@ protected:
     // The columns of one row that hold a character other than a blank.
     std::string drawnColumns(int row) const {
         std::string columns;
-        for (int c = 0; c < ql::CellGrid::COLUMNS; ++c)
+        for (int c = 0; c < ql::GRID_COLUMNS; ++c)
             if (grid.charAt(c, row) != ' ') columns += std::to_string(c) + " ";
         return columns;
     }
@@ -55,8 +55,8 @@ TEST_F(DisplayTest, CentredFramesCoverTheRightCells) {
         grid.clear();
         const ql::Frame frame(c.width, c.height, std::string(static_cast<size_t>(c.width * c.height), '#'));
         EXPECT_EQ(display.drawFrame(Vector(10, 10), frame, true, ql::GREEN, 0), 0);
-        for (int row = 0; row < ql::CellGrid::ROWS; ++row)
-            for (int column = 0; column < ql::CellGrid::COLUMNS; ++column) {
+        for (int row = 0; row < ql::GRID_ROWS; ++row)
+            for (int column = 0; column < ql::GRID_COLUMNS; ++column) {
                 const bool inside = column >= c.firstColumn && column <= c.lastColumn && row >= c.firstRow &&
                                     row <= c.lastRow;
                 EXPECT_EQ(grid.charAt(column, row), inside ? '#' : ' ')

@@ -1,9 +1,11 @@
 #include "GameManager.h"
 #include "CellGrid.h"
 #include "DisplayManager.h"
+#include "EngineEvents.h"
 #include "FrameClock.h"
 #include "FramePacer.h"
 #include "InputManager.h"
+#include "Keys.h"
 #include "RecordingObject.h"
 #include "StopSignal.h"
 #include "TestSupport.h"
@@ -91,12 +93,12 @@ TEST_F(FrameLoopTest, StepEventsCountFramesFromZero) {
     auto watcher = make("watcher");
     int frames = 0;
     watcher->reaction = [&](RecordingObject&, const ql::Event& event) {
-        if (event.getType() == "ql::step" && ++frames == 3) game.setGameOver(true);
+        if (event.getType() == ql::EventStep::TYPE && ++frames == 3) game.setGameOver(true);
     };
     game.run();
     std::vector<int> steps;
     for (const SeenEvent& event : journal)
-        if (event.type == "ql::step") steps.push_back(event.number);
+        if (event.type == ql::EventStep::TYPE) steps.push_back(event.number);
     EXPECT_EQ(steps, (std::vector<int>{0, 1, 2}));
     // Each frame was paced: three sleeps of the whole frame, as no time passed.
     EXPECT_EQ(clock.sleeps, (std::vector<int>{33, 33, 33}));
@@ -116,12 +118,12 @@ TEST_F(FrameLoopTest, GameOverSetDuringInputStillFinishesTheFrame) {
     std::vector<std::string> drawn;
     watcher->drawOrder = &drawn;
     watcher->reaction = [&](RecordingObject&, const ql::Event& event) {
-        if (event.getType() == "ql::keyboard") game.setGameOver(true);
+        if (event.getType() == ql::EventKeyboard::TYPE) game.setGameOver(true);
     };
-    script.pressKey(36);
+    script.pressKey(ql::key::ESCAPE);
     game.run();
     ASSERT_EQ(journal.size(), 3u); // press, held, step
-    EXPECT_EQ(journal[2].type, "ql::step");
+    EXPECT_EQ(journal[2].type, ql::EventStep::TYPE);
     EXPECT_EQ(drawn.size(), 1u);
     EXPECT_EQ(clock.sleeps.size(), 1u);
 }
@@ -149,7 +151,7 @@ TEST_P(StopSignalTest, ASignalDuringAFrameEndsTheLoopAfterThatFrame) {
     std::vector<std::string> drawn;
     watcher->drawOrder = &drawn;
     watcher->reaction = [&](RecordingObject&, const ql::Event& event) {
-        if (event.getType() == "ql::step" && static_cast<const ql::EventStep&>(event).stepCount == 1)
+        if (event.getType() == ql::EventStep::TYPE && static_cast<const ql::EventStep&>(event).stepCount == 1)
             std::raise(signal);
     };
     game.run();
@@ -203,7 +205,7 @@ TEST_F(FrameLoopTest, TheMovePassMovesOnlyObjectsWithAVelocity) {
     still->setPosition(Vector(20, 5));
     int stillMoves = 0;
     still->reaction = [&](RecordingObject&, const ql::Event& event) {
-        if (event.getType() == "ql::collision") ++stillMoves;
+        if (event.getType() == ql::EventCollision::TYPE) ++stillMoves;
     };
     auto resting = make("resting");
     resting->setPosition(Vector(20.5f, 5));
@@ -224,7 +226,7 @@ TEST_F(FrameLoopTest, ObjectsMadeDuringTheMovePassAreMovedInTheSamePass) {
     // The child appears as the spawner is moved (its out-of-world check runs in the move).
     spawner->setPosition(Vector(-2, 5));
     spawner->reaction = [&](RecordingObject&, const ql::Event& event) {
-        if (event.getType() == "ql::out" && !child) {
+        if (event.getType() == ql::EventOut::TYPE && !child) {
             child = make("child");
             child->setSolidity(ql::GHOST);
             child->setPosition(Vector(3, 3));
@@ -241,7 +243,7 @@ TEST_F(FrameLoopTest, AnObjectQueuedInTheStepIsDeletedBeforeTheDrawPass) {
     std::vector<std::string> drawn;
     doomed->drawOrder = &drawn;
     doomed->reaction = [&](RecordingObject& self, const ql::Event& event) {
-        if (event.getType() == "ql::step") world.queueDelete(&self);
+        if (event.getType() == ql::EventStep::TYPE) world.queueDelete(&self);
     };
     game.frame();
     EXPECT_TRUE(drawn.empty());

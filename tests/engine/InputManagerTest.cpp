@@ -1,5 +1,6 @@
 #include "InputManager.h"
 #include "EngineEvents.h"
+#include "Keys.h"
 #include "RecordingObject.h"
 #include "TestSupport.h"
 
@@ -12,8 +13,6 @@ using testsupport::RecordingObject;
 using testsupport::SeenEvent;
 
 namespace {
-
-constexpr int KEY_A = 0, KEY_D = 3, KEY_SPACE = 57;
 
 class InputTest : public ::testing::Test {
 protected:
@@ -40,29 +39,29 @@ protected:
 };
 
 TEST_F(InputTest, AKeyPressedThenHeldThenReleased) {
-    script->pressKey(KEY_SPACE);
+    script->pressKey(ql::key::SPACE);
     EXPECT_EQ(poll(), (Lines{"keyboard 57 0", "keyboard 57 2"}));
     EXPECT_EQ(poll(), (Lines{"keyboard 57 2"}));
     EXPECT_EQ(poll(), (Lines{"keyboard 57 2"}));
-    script->releaseKey(KEY_SPACE);
+    script->releaseKey(ql::key::SPACE);
     EXPECT_EQ(poll(), (Lines{"keyboard 57 1"}));
     EXPECT_EQ(poll(), Lines{});
 }
 
 TEST_F(InputTest, OnlyTheLowestHeldKeyIsReported) {
-    script->pressKey(KEY_D);
-    script->pressKey(KEY_A);
+    script->pressKey(ql::key::D);
+    script->pressKey(ql::key::A);
     EXPECT_EQ(poll(), (Lines{"keyboard 3 0", "keyboard 0 0", "keyboard 0 2"}));
     EXPECT_EQ(poll(), (Lines{"keyboard 0 2"}));
 }
 
 TEST_F(InputTest, SpaceUnderAHeldWalkingKeyShowsOnlyItsPressAndRelease) {
-    script->pressKey(KEY_D);
+    script->pressKey(ql::key::D);
     poll();
-    script->pressKey(KEY_SPACE);
+    script->pressKey(ql::key::SPACE);
     EXPECT_EQ(poll(), (Lines{"keyboard 57 0", "keyboard 3 2"}));
     EXPECT_EQ(poll(), (Lines{"keyboard 3 2"}));
-    script->releaseKey(KEY_SPACE);
+    script->releaseKey(ql::key::SPACE);
     EXPECT_EQ(poll(), (Lines{"keyboard 57 1", "keyboard 3 2"}));
 }
 
@@ -79,7 +78,7 @@ TEST_F(InputTest, MouseEventsCarryThePositionAtPollTimeInPixels) {
     struct Positions : ql::Object {
         std::vector<Vector> seen;
         int eventHandler(const ql::Event* event) override {
-            if (event->getType() == "ql::mouse")
+            if (event->getType() == ql::EventMouse::TYPE)
                 seen.push_back(static_cast<const ql::EventMouse*>(event)->position);
             return 1;
         }
@@ -101,7 +100,7 @@ TEST_F(InputTest, OtherWindowEventsAreDiscarded) {
 }
 
 TEST_F(InputTest, AKeyHeldForManyFramesGivesOnePress) {
-    script->pressKey(KEY_A);
+    script->pressKey(ql::key::A);
     int presses = 0;
     for (int frame = 0; frame < 10; ++frame)
         for (const std::string& line : poll())
@@ -114,21 +113,16 @@ TEST_F(InputTest, StartUpRefusesWithoutAStartedDisplay) {
     EXPECT_FALSE(ql::InputManager::getInstance().isStarted());
 }
 
+// Their type strings are pinned in EventTypeTest.cpp.
 TEST(InputEvents, FreshEventsHoldTheirDefaults) {
-    EXPECT_EQ(ql::Event().getType(), "ql::undefined");
     ql::EventKeyboard keyboard;
-    EXPECT_EQ(keyboard.getType(), "ql::keyboard");
     EXPECT_EQ(keyboard.key, -1);
     EXPECT_EQ(keyboard.action, -1);
     ql::EventMouse mouse;
-    EXPECT_EQ(mouse.getType(), "ql::mouse");
     EXPECT_EQ(mouse.action, -1);
     EXPECT_EQ(mouse.button, -1);
     EXPECT_EQ(mouse.position, Vector(0, 0));
     EXPECT_EQ(ql::EventStep(2).stepCount, 2);
-    EXPECT_EQ(ql::EventStep(2).getType(), "ql::step");
-    EXPECT_EQ(ql::EventOut().getType(), "ql::out");
-    EXPECT_EQ(ql::EventCollision(Vector(), nullptr, nullptr).getType(), "ql::collision");
 }
 
 } // namespace

@@ -67,7 +67,7 @@ TEST_F(WorldTest, EverySolidityPairForAMove) {
         EXPECT_EQ(mover->getPosition(), c.result == 0 ? Vector(6, 5) : Vector(5, 5));
         const std::vector<std::string> expected =
             c.eventsExpected ? std::vector<std::string>{"mover", "obstacle"} : std::vector<std::string>{};
-        EXPECT_EQ(seen("ql::collision"), expected);
+        EXPECT_EQ(seen(ql::EventCollision::TYPE), expected);
     }
 }
 
@@ -88,7 +88,7 @@ TEST_F(WorldTest, EveryObjectMetGetsItsEventsEvenAfterTheOneThatStops) {
     auto solid = make("solid", Vector(6, 6));
     auto later = make("later", Vector(6.5f, 5), ql::SOFT);
     EXPECT_EQ(world.moveObject(mover.get(), Vector(6, 5)), -1);
-    EXPECT_EQ(seen("ql::collision"),
+    EXPECT_EQ(seen(ql::EventCollision::TYPE),
               (std::vector<std::string>{"mover", "soft", "mover", "solid", "mover", "later"}));
 }
 
@@ -107,7 +107,7 @@ TEST_F(WorldTest, AMoverMovedByItsOwnHandlerStillEndsAtTheTargetWhenAllowed) {
     auto mover = make("mover", Vector(5, 5));
     auto pad = make("pad", Vector(6, 5), ql::SOFT);
     mover->reaction = [](RecordingObject& self, const ql::Event& event) {
-        if (event.getType() == "ql::collision") self.setPosition(Vector(1, 1));
+        if (event.getType() == ql::EventCollision::TYPE) self.setPosition(Vector(1, 1));
     };
     EXPECT_EQ(world.moveObject(mover.get(), Vector(6, 5)), 0);
     EXPECT_EQ(mover->getPosition(), Vector(6, 5));
@@ -127,12 +127,12 @@ TEST_F(WorldTest, TheTargetIsWhereTheMoveBeganEvenWhenItsOwnerStepsAside) {
         auto runner = make("runner", Vector(6, 5), c.runner);
         // Touched, the runner steps out of the world.
         runner->reaction = [](RecordingObject& self, const ql::Event& event) {
-            if (event.getType() == "ql::collision") self.setPosition(Vector(-5, 5));
+            if (event.getType() == ql::EventCollision::TYPE) self.setPosition(Vector(-5, 5));
         };
         EXPECT_EQ(world.moveObject(mover.get(), runner->getPosition()), c.result);
         EXPECT_EQ(runner->getPosition(), Vector(-5, 5));
         EXPECT_EQ(mover->getPosition(), c.result == 0 ? Vector(6, 5) : Vector(5, 5));
-        EXPECT_TRUE(seen("ql::out").empty());
+        EXPECT_TRUE(seen(ql::EventOut::TYPE).empty());
     }
 }
 
@@ -167,7 +167,8 @@ TEST_F(WorldTest, OutOfWorldEventsGoToTheMoverOnlyAndOnlyPastTheEdges) {
     for (const auto& c : cases) {
         journal.clear();
         EXPECT_EQ(world.moveObject(mover.get(), c.where), 0);
-        EXPECT_EQ(seen("ql::out"), c.out ? std::vector<std::string>{"mover"} : std::vector<std::string>{})
+        EXPECT_EQ(seen(ql::EventOut::TYPE),
+                  c.out ? std::vector<std::string>{"mover"} : std::vector<std::string>{})
             << c.where.x << ", " << c.where.y;
     }
 }
@@ -176,7 +177,7 @@ TEST_F(WorldTest, ARefusedMoveOutsideTheWorldRaisesNoOutEvent) {
     auto mover = make("mover", Vector(0, 5));
     auto wall = make("wall", Vector(-1, 5));
     EXPECT_EQ(world.moveObject(mover.get(), Vector(-0.5f, 5)), -1);
-    EXPECT_TRUE(seen("ql::out").empty());
+    EXPECT_TRUE(seen(ql::EventOut::TYPE).empty());
 }
 
 TEST_F(WorldTest, QueueDeleteKeepsOneEntryAndTheDeletionPassDestroys) {
@@ -265,7 +266,7 @@ TEST_F(WorldTest, BroadcastCountsReceiversAndSkipsObjectsMadeDuringIt) {
         if (!latecomer) latecomer = make("latecomer", Vector());
     };
     EXPECT_EQ(world.broadcast(ql::EventOut()), 12);
-    EXPECT_EQ(seen("ql::out").size(), 12u);
+    EXPECT_EQ(seen(ql::EventOut::TYPE).size(), 12u);
     for (const SeenEvent& event : journal) EXPECT_NE(event.receiver, "latecomer");
 }
 
@@ -273,7 +274,7 @@ TEST_F(WorldTest, ANestedBroadcastReachesEveryoneBeforeTheOuterGoesOn) {
     auto first = make("first", Vector());
     auto second = make("second", Vector());
     first->reaction = [&](RecordingObject&, const ql::Event& event) {
-        if (event.getType() == "ql::step") world.broadcast(ql::EventOut());
+        if (event.getType() == ql::EventStep::TYPE) world.broadcast(ql::EventOut());
     };
     world.broadcast(ql::EventStep(0));
     std::vector<std::string> order;

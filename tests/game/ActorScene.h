@@ -7,6 +7,7 @@
 
 #include "EngineEvents.h"
 #include "GameManager.h"
+#include "Keys.h"
 #include "Object.h"
 #include "ResourceManager.h"
 #include "StartupResources.h"
@@ -20,12 +21,6 @@
 
 namespace actors {
 
-constexpr int KEY_A = 0;
-constexpr int KEY_D = 3;
-constexpr int KEY_F = 5;
-constexpr int KEY_L = 11;
-constexpr int KEY_SPACE = 57;
-
 /// A test-only SOLID (or SOFT) rectangle of any size, counting the
 /// collision events it receives.
 class Block : public ql::Object {
@@ -37,7 +32,7 @@ public:
         setSolidity(solidity);
     }
     int eventHandler(const ql::Event* event) override {
-        if (event->getType() == "ql::collision") ++collisions;
+        if (event->getType() == ql::EventCollision::TYPE) ++collisions;
         return 0;
     }
     int collisions = 0;

@@ -11,6 +11,7 @@
 #include "HorizontalWall.h"
 #include "MovingPlatform.h"
 #include "MovingWall.h"
+#include "Physics.h"
 #include "Player.h"
 #include "Spike.h"
 #include "Spring.h"
@@ -165,13 +166,13 @@ void build(Arrangement& scene, Random& random, Kind kind) {
 }
 
 constexpr int HELD_CHOICES[][2] = {{-1, -1},
-                                   {actors::KEY_A, -1},
-                                   {actors::KEY_D, -1},
-                                   {actors::KEY_SPACE, -1},
-                                   {actors::KEY_D, actors::KEY_SPACE},
-                                   {actors::KEY_A, actors::KEY_SPACE},
-                                   {actors::KEY_F, -1},
-                                   {actors::KEY_D, actors::KEY_F}};
+                                   {ql::key::A, -1},
+                                   {ql::key::D, -1},
+                                   {ql::key::SPACE, -1},
+                                   {ql::key::D, ql::key::SPACE},
+                                   {ql::key::A, ql::key::SPACE},
+                                   {ql::key::F, -1},
+                                   {ql::key::D, ql::key::F}};
 
 struct Measure {
     int deepest = 0;

@@ -6,6 +6,7 @@
 #include "EngineEvents.h"
 #include "GameEvents.h"
 #include "GameManager.h"
+#include "LevelFormat.h"
 #include "LevelParser.h"
 #include "MovingPlatform.h"
 #include "MovingWall.h"
@@ -30,7 +31,7 @@ public:
         setPosition(ql::Vector(70, 2));
     }
     int eventHandler(const ql::Event* event) override {
-        if (event->getType() != "ql::step" || touches == 0) return 0;
+        if (event->getType() != ql::EventStep::TYPE || touches == 0) return 0;
         if (touches > 0) --touches;
         ql::WorldManager::getInstance().moveObject(this, target);
         return 1;
@@ -44,7 +45,7 @@ class ButtonListener : public ql::Object {
 public:
     ButtonListener() { setSolidity(ql::GHOST); }
     int eventHandler(const ql::Event* event) override {
-        if (event->getType() != "button") return 0;
+        if (event->getType() != EventButton::TYPE) return 0;
         heard.push_back(static_cast<const EventButton*>(event)->triggerPosition);
         return 0;
     }
@@ -52,8 +53,7 @@ public:
 };
 
 std::string level(const std::string& body) {
-    std::string text;
-    for (int i = 0; i < 24; ++i) text += "\n";
+    const std::string text(LevelFormat::HEADER_LINES, '\n');
     // The player stands far from every button, on its own ledge.
     return text + "eol\nspawn 2,10\nfin 75,2\nhorizontal\nhlength 6\nhpos 0,12\neoh\n" + body;
 }
@@ -158,7 +158,7 @@ TEST_F(ButtonTest, ComesUpReleaseDelayFramesAfterTheLastContact) {
             setVelocity(ql::Vector(0, 2));
         }
         int eventHandler(const ql::Event* event) override {
-            if (event->getType() == "ql::collision") setVelocity(ql::Vector(0, 0));
+            if (event->getType() == ql::EventCollision::TYPE) setVelocity(ql::Vector(0, 0));
             return 0;
         }
     } faller;
@@ -173,7 +173,7 @@ TEST_F(ButtonTest, ZeroDelayTouchedEveryFrameBroadcastsTwicePerFrame) {
     ql::ResourceManager& resources = ql::ResourceManager::getInstance();
     ASSERT_EQ(resources.loadSound("Resources/sounds/268108__kestrimo__button-tick.wav", "button"), 0);
     int sounds = 0;
-    resources.setSoundObserver([&](const std::string& name) { sounds += name == "button"; });
+    resources.setSoundObserver([&](const std::string& name) { sounds += name == EventButton::TYPE; });
 
     load(buttonRecord("30,21", 0, {"50,18"}));
     ButtonListener listener;

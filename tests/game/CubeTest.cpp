@@ -40,8 +40,8 @@ TEST_F(CubeOnFloor, PlayerPushSlides094Then088AndSoOn784InAll) {
     Player player;
     player.setPosition(ql::Vector(16, 17));
     place(20);
-    scene.keys.pressKey(actors::KEY_F);
-    scene.keys.releaseKey(actors::KEY_F);
+    scene.keys.pressKey(ql::key::F);
+    scene.keys.releaseKey(ql::key::F);
     float last = cube.getPosition().x;
     for (int step = 1; step <= 16; ++step) {
         scene.run(1);
@@ -60,7 +60,7 @@ TEST_F(CubeOnFloor, HoldingFKeepsItAtFullSpeedWhileInRange) {
     Player player;
     player.setPosition(ql::Vector(17.9f, 17));
     place(20);
-    scene.keys.pressKey(actors::KEY_F);
+    scene.keys.pressKey(ql::key::F);
     scene.run(3);
     // Each request restarts the slide while the player's x is within 4 cells
     // before the cube: at 20, 20.94 and 21.88, not at 22.82.
@@ -213,7 +213,7 @@ TEST_F(CubeOnFloor, PlayerCatchingUpWithASlidingCubeStopsIt) {
     place(20);
     Player player;
     player.setPosition(ql::Vector(40, 17.99f));
-    scene.keys.pressKey(actors::KEY_A);
+    scene.keys.pressKey(ql::key::A);
     while (player.getPosition().x > 24.5f) scene.run(1);
     push(24); // left, at 0.94 and slowing; the player walks faster
     scene.run(20);

@@ -5,6 +5,7 @@
 #include "Exit.h"
 #include "GameEvents.h"
 #include "GameManager.h"
+#include "Keys.h"
 #include "LevelParser.h"
 #include "ResourceManager.h"
 #include "Splash.h"
@@ -20,7 +21,7 @@
 
 namespace {
 
-constexpr int ENTER = 58;
+using ql::key::ENTER;
 
 class ExitSplashTest : public ::testing::Test {
 protected:
@@ -113,7 +114,8 @@ TEST_F(ExitSplashTest, OnlyEnterLeavesTheTitle) {
     parser.addLevel(testsupport::testData("levels/sequence-one.txt"));
     auto* splash = new ql::Splash;
 
-    for (int key : {0, 36 /* Escape */, 57, 11, 59}) {
+    // The game's other keys, and the key numbered after Enter (Backspace).
+    for (int key : {ql::key::A, ql::key::ESCAPE, ql::key::SPACE, ql::key::L, ql::key::ENTER + 1}) {
         script->pressKey(key);
         ql::GameManager::getInstance().frame();
         script->releaseKey(key);
@@ -121,7 +123,7 @@ TEST_F(ExitSplashTest, OnlyEnterLeavesTheTitle) {
     }
     // Every keyboard event counts as handled.
     ql::EventKeyboard other;
-    other.key = 0;
+    other.key = ql::key::A;
     EXPECT_EQ(splash->eventHandler(&other), 1);
     EXPECT_EQ(parser.currentLevel, -1);
     EXPECT_EQ(ql::ResourceManager::getInstance().getSound("jump"), nullptr);

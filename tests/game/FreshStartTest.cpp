@@ -1,6 +1,7 @@
 // The level sequence's fresh starts (what tools and tests use instead of
 // setting fields by hand) and its life across the world's shutdowns.
 #include "GameManager.h"
+#include "Keys.h"
 #include "LevelParser.h"
 #include "LogManager.h"
 #include "RecordingObject.h"
@@ -17,8 +18,6 @@
 
 namespace {
 
-constexpr int KEY_D = 3;
-constexpr int KEY_SPACE = 57;
 const ql::Vector PARKED(-10, -10);
 
 std::string fixtureLevel(const std::string& name) {
@@ -93,8 +92,8 @@ TEST_F(FreshStartTest, StartingALevelAgainLeavesNothingOfTheLastRun) {
     watcher.setOwnedByWorld(false);
     watcher.setSolidity(ql::GHOST);
     new ql::Splash;
-    script->pressKey(KEY_D);
-    script->pressKey(KEY_SPACE);
+    script->pressKey(ql::key::D);
+    script->pressKey(ql::key::SPACE);
     run(70);                            // a gun fires every 61 frames
     ASSERT_GT(worldCount(), fresh + 2); // the guns have fired
     ASSERT_EQ(parser->player.walking, 1);

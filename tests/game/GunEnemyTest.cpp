@@ -1,6 +1,7 @@
 #include "ActorScene.h"
 
 #include "Bullet.h"
+#include "GameEvents.h"
 #include "GunEnemy.h"
 #include "LevelParser.h"
 #include "Player.h"
@@ -93,7 +94,7 @@ TEST(GunEnemyTest, ABulletKillsThePlayerItMovesInto) {
     int firstDeath = 0;
     for (int step = 1; step <= 80 && firstDeath == 0; ++step) {
         scene.run(1);
-        if (scene.events->count("reload") > 0) firstDeath = step;
+        if (scene.events->count(EventReload::TYPE) > 0) firstDeath = step;
     }
     // Made at 13 in step 62, at 13.5 + 0.5 k; its right edge touches the player at x = 19.
     EXPECT_EQ(firstDeath, 73);
@@ -107,10 +108,10 @@ TEST(GunEnemyTest, TouchingTheGunIsHarmless) {
     gun.setPosition(ql::Vector(20, 18));
     Player player;
     player.setPosition(ql::Vector(17, 17.99f));
-    scene.keys.pressKey(actors::KEY_D);
+    scene.keys.pressKey(ql::key::D);
     scene.run(10);
     EXPECT_GT(player.getPosition().x, 20.0f); // walked through it
-    EXPECT_EQ(scene.events->count("reload"), 0);
+    EXPECT_EQ(scene.events->count(EventReload::TYPE), 0);
 }
 
 TEST(GunEnemyTest, ADestroyedGunTakesItsBulletsAlong) {
@@ -135,8 +136,8 @@ protected:
         levels.nextLevel();
     }
     void restart() {
-        scene.keys.pressKey(actors::KEY_L);
-        scene.keys.releaseKey(actors::KEY_L);
+        scene.keys.pressKey(ql::key::L);
+        scene.keys.releaseKey(ql::key::L);
         scene.run(1);
     }
     Scene scene;

@@ -3,6 +3,7 @@
 
 // Loading hand-written level files through the real loader, headless, and
 // reading back the log lines each load produced.
+#include "LevelFormat.h"
 #include "LevelParser.h"
 #include "StartupResources.h"
 #include "TestSupport.h"
@@ -16,8 +17,8 @@ namespace levelfile {
 
 using Messages = std::vector<std::string>;
 
-// 24 free lines, as a level file starts.
-inline std::string header(int lines = 24) {
+// The free lines a level file starts with.
+inline std::string header(int lines = LevelFormat::HEADER_LINES) {
     std::string text;
     for (int i = 0; i < lines; ++i) text += "free text " + std::to_string(i) + "\n";
     return text;

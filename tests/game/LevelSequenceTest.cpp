@@ -7,6 +7,7 @@
 #include "EngineEvents.h"
 #include "GameEvents.h"
 #include "GameManager.h"
+#include "Keys.h"
 #include "LevelParser.h"
 #include "MovingPlatform.h"
 #include "MovingWall.h"
@@ -24,8 +25,8 @@
 
 namespace {
 
-constexpr int ENTER = 58;
-constexpr int ESCAPE = 36;
+using ql::key::ENTER;
+using ql::key::ESCAPE;
 
 class LevelSequenceTest : public ::testing::Test {
 protected:

@@ -8,6 +8,7 @@
 #include "GameEvents.h"
 #include "LevelParser.h"
 #include "MovingWall.h"
+#include "Physics.h"
 #include "Player.h"
 
 #include <gtest/gtest.h>
@@ -64,8 +65,8 @@ TEST_P(WallAppearsAroundPlayer, PlayerEndsClearWithSpeedZero) {
 
 INSTANTIATE_TEST_SUITE_P(Headings, WallAppearsAroundPlayer,
                          ::testing::Values(AppearCase{"Standing", -1, 31.0f - 2.0f - 0.01f},
-                                           AppearCase{"WalkingRight", actors::KEY_D, 31.0f - 2.0f - 0.01f},
-                                           AppearCase{"WalkingLeft", actors::KEY_A, 32.0f + 0.01f}),
+                                           AppearCase{"WalkingRight", ql::key::D, 31.0f - 2.0f - 0.01f},
+                                           AppearCase{"WalkingLeft", ql::key::A, 32.0f + 0.01f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Two pillars, one inside the player and one just left of it: stepping out
@@ -112,10 +113,10 @@ TEST(OverlapNesting, PlayerTrappedBetweenPillarsStopsAdjustingAndEveryFrameEnds)
     EXPECT_EQ(player.getPosition(), ql::Vector(30, 15)); // no way out: it stays put
     EXPECT_EQ(player.horizontalSpeed, 0.0f);
     // Still steerable: the restart key works.
-    scene.keys.pressKey(actors::KEY_L);
-    scene.keys.releaseKey(actors::KEY_L);
+    scene.keys.pressKey(ql::key::L);
+    scene.keys.releaseKey(ql::key::L);
     scene.run(1);
-    EXPECT_EQ(scene.events->count("reload"), 1);
+    EXPECT_EQ(scene.events->count(EventReload::TYPE), 1);
 }
 
 TEST(OverlapNesting, CubeCaughtInsideAWallStaysAndEveryFrameEnds) {

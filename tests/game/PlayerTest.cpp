@@ -7,6 +7,7 @@
 #include "GunEnemy.h"
 #include "HorizontalWall.h"
 #include "LogManager.h"
+#include "Physics.h"
 #include "Player.h"
 #include "Spike.h"
 #include "Spring.h"
@@ -39,8 +40,8 @@ protected:
 TEST_F(PlayerOnFloor, JumpRises374CellsAndLandsInThe23rdStep) {
     place(30);
     const float ground = player.getPosition().y;
-    scene.keys.pressKey(actors::KEY_SPACE);
-    scene.keys.releaseKey(actors::KEY_SPACE);
+    scene.keys.pressKey(ql::key::SPACE);
+    scene.keys.releaseKey(ql::key::SPACE);
     float highest = ground;
     int landedIn = 0;
     for (int step = 1; step <= 40 && landedIn == 0; ++step) {
@@ -57,7 +58,7 @@ TEST_F(PlayerOnFloor, JumpRises374CellsAndLandsInThe23rdStep) {
 
 TEST_F(PlayerOnFloor, NoJumpWhileAirborneAndHeldSpaceJumpsAgainOnLanding) {
     place(30);
-    scene.keys.pressKey(actors::KEY_SPACE); // held from now on
+    scene.keys.pressKey(ql::key::SPACE); // held from now on
     scene.run(1);
     EXPECT_EQ(scene.soundCount("jump"), 1);
     scene.run(21); // in the air: the held Space does nothing
@@ -76,7 +77,7 @@ struct FrictionCase {
 };
 
 void PrintTo(const FrictionCase& c, std::ostream* os) {
-    *os << (c.key == actors::KEY_D ? "right" : "left") << " to " << c.topSpeed;
+    *os << (c.key == ql::key::D ? "right" : "left") << " to " << c.topSpeed;
 }
 
 class PlayerFriction : public PlayerOnFloor, public ::testing::WithParamInterface<FrictionCase> {};
@@ -106,13 +107,13 @@ TEST_P(PlayerFriction, TopSpeedAndStopAfterRelease) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothDirections, PlayerFriction,
-                         ::testing::Values(FrictionCase{actors::KEY_D, 10, 14, 1.05f, 15},
-                                           FrictionCase{actors::KEY_A, 60, 15, -1.125f, 16}),
-                         [](const auto& info) { return info.param.key == actors::KEY_D ? "Right" : "Left"; });
+                         ::testing::Values(FrictionCase{ql::key::D, 10, 14, 1.05f, 15},
+                                           FrictionCase{ql::key::A, 60, 15, -1.125f, 16}),
+                         [](const auto& info) { return info.param.key == ql::key::D ? "Right" : "Left"; });
 
 TEST_F(PlayerOnFloor, SpriteSpeedFollowsWalkingSpeed) {
     place(10);
-    scene.keys.pressKey(actors::KEY_D);
+    scene.keys.pressKey(ql::key::D);
     scene.run(1); // 0.075
     EXPECT_EQ(player.getSpriteSlowdown(), 3);
     scene.run(13); // 1.05
@@ -121,11 +122,11 @@ TEST_F(PlayerOnFloor, SpriteSpeedFollowsWalkingSpeed) {
 
 TEST_F(PlayerOnFloor, ATinySpeedLeftFromReversingStillAnimatesAtThree) {
     place(40);
-    scene.keys.pressKey(actors::KEY_A);
+    scene.keys.pressKey(ql::key::A);
     scene.run(20); // top speed to the left
     ASSERT_EQ(player.horizontalSpeed, -1.125f);
-    scene.keys.releaseKey(actors::KEY_A);
-    scene.keys.pressKey(actors::KEY_D);
+    scene.keys.releaseKey(ql::key::A);
+    scene.keys.pressKey(ql::key::D);
     scene.run(15); // fifteen steps of 0.075 leave float rounding behind, not 0
     ASSERT_NE(player.horizontalSpeed, 0.0f);
     ASSERT_LT(std::fabs(player.horizontalSpeed), 1e-6f);
@@ -134,8 +135,8 @@ TEST_F(PlayerOnFloor, ATinySpeedLeftFromReversingStillAnimatesAtThree) {
 
 TEST_F(PlayerOnFloor, HoldingAAndDTogetherWalksLeft) {
     place(40);
-    scene.keys.pressKey(actors::KEY_D);
-    scene.keys.pressKey(actors::KEY_A);
+    scene.keys.pressKey(ql::key::D);
+    scene.keys.pressKey(ql::key::A);
     scene.run(3);
     EXPECT_LT(player.horizontalSpeed, 0.0f);
     EXPECT_LT(player.getPosition().x, 40.0f);
@@ -155,7 +156,7 @@ class PlayerIntoObstacle : public PlayerOnFloor, public ::testing::WithParamInte
 
 TEST_P(PlayerIntoObstacle, StopsOneHundredthShortWithSpeedZero) {
     const WallCase c = GetParam();
-    const bool right = c.key == actors::KEY_D;
+    const bool right = c.key == ql::key::D;
     std::unique_ptr<ql::Object> obstacle;
     if (c.cubeObstacle) {
         obstacle = std::make_unique<Cube>();
@@ -189,22 +190,22 @@ TEST_P(PlayerIntoObstacle, StopsOneHundredthShortWithSpeedZero) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Obstacles, PlayerIntoObstacle,
-                         ::testing::Values(WallCase{"WallRight", actors::KEY_D, false},
-                                           WallCase{"WallLeft", actors::KEY_A, false},
-                                           WallCase{"CubeRight", actors::KEY_D, true},
-                                           WallCase{"CubeLeft", actors::KEY_A, true}),
+                         ::testing::Values(WallCase{"WallRight", ql::key::D, false},
+                                           WallCase{"WallLeft", ql::key::A, false},
+                                           WallCase{"CubeRight", ql::key::D, true},
+                                           WallCase{"CubeLeft", ql::key::A, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PlayerOnFloor, ScreenEdgesStopTheWalk) {
     place(5);
-    scene.keys.pressKey(actors::KEY_A);
+    scene.keys.pressKey(ql::key::A);
     scene.run(12);
     // Refused before x would go below 0: up to one step's distance short.
     EXPECT_GE(player.getPosition().x, 0.0f);
     EXPECT_LT(player.getPosition().x, 1.125f);
     EXPECT_LE(std::fabs(player.horizontalSpeed), WALK_ACCELERATION);
-    scene.keys.releaseKey(actors::KEY_A);
-    scene.keys.pressKey(actors::KEY_D);
+    scene.keys.releaseKey(ql::key::A);
+    scene.keys.pressKey(ql::key::D);
     scene.run(100);
     EXPECT_LT(player.getPosition().x + 2.0f, 80.0f);
     EXPECT_GT(player.getPosition().x + 2.0f, 80.0f - 1.05f);
@@ -221,8 +222,8 @@ TEST(PlayerScreen, BottomEdgeActsAsAFloorToJumpFrom) {
     scene.run(1);
     EXPECT_EQ(player.getPosition().y, y); // at rest
     EXPECT_FALSE(player.airborne);
-    scene.keys.pressKey(actors::KEY_SPACE);
-    scene.keys.releaseKey(actors::KEY_SPACE);
+    scene.keys.pressKey(ql::key::SPACE);
+    scene.keys.releaseKey(ql::key::SPACE);
     scene.run(1);
     EXPECT_LT(player.getPosition().y, y);
     EXPECT_EQ(scene.soundCount("jump"), 1);
@@ -233,8 +234,8 @@ TEST(PlayerScreen, ParkedOutsideTheWorldNeverMovesButStillPlaysJump) {
     Player player;
     player.setPosition(ql::Vector(-10, -10));
     for (int i = 0; i < 3; ++i) {
-        scene.keys.pressKey(actors::KEY_SPACE);
-        scene.keys.releaseKey(actors::KEY_SPACE);
+        scene.keys.pressKey(ql::key::SPACE);
+        scene.keys.releaseKey(ql::key::SPACE);
         scene.run(1);
         EXPECT_FALSE(player.airborne);
     }
@@ -270,7 +271,7 @@ TEST_P(PlayerSpawn, ExactlyOnAFloorIsStuckOneRowHigherLands) {
         EXPECT_NEAR(player.getPosition().y, 17.99f, 1e-4f);
         EXPECT_FALSE(player.airborne);
     }
-    scene.keys.pressKey(actors::KEY_D);
+    scene.keys.pressKey(ql::key::D);
     scene.run(5);
     if (c.stuck)
         EXPECT_EQ(player.getPosition().x, 30.0f);
@@ -285,27 +286,27 @@ TEST(PlayerKeys, FRaisesAPushAtPressEveryHeldStepAndRelease) {
     Scene scene;
     Player player;
     player.setPosition(ql::Vector(-10, -10)); // wherever it is
-    scene.keys.pressKey(actors::KEY_F);
+    scene.keys.pressKey(ql::key::F);
     scene.run(1);
-    EXPECT_EQ(scene.events->count("cubeMove"), 2); // press and held
+    EXPECT_EQ(scene.events->count(EventCubeMove::TYPE), 2); // press and held
     scene.run(2);
-    EXPECT_EQ(scene.events->count("cubeMove"), 4);
-    scene.keys.releaseKey(actors::KEY_F);
+    EXPECT_EQ(scene.events->count(EventCubeMove::TYPE), 4);
+    scene.keys.releaseKey(ql::key::F);
     scene.run(1);
-    EXPECT_EQ(scene.events->count("cubeMove"), 5);
+    EXPECT_EQ(scene.events->count(EventCubeMove::TYPE), 5);
     scene.run(2);
-    EXPECT_EQ(scene.events->count("cubeMove"), 5);
+    EXPECT_EQ(scene.events->count(EventCubeMove::TYPE), 5);
 }
 
 TEST(PlayerKeys, LRaisesReloadOnlyOnRelease) {
     Scene scene;
     Player player;
-    scene.keys.pressKey(actors::KEY_L);
+    scene.keys.pressKey(ql::key::L);
     scene.run(5);
-    EXPECT_EQ(scene.events->count("reload"), 0);
-    scene.keys.releaseKey(actors::KEY_L);
+    EXPECT_EQ(scene.events->count(EventReload::TYPE), 0);
+    scene.keys.releaseKey(ql::key::L);
     scene.run(1);
-    EXPECT_EQ(scene.events->count("reload"), 1);
+    EXPECT_EQ(scene.events->count(EventReload::TYPE), 1);
     EXPECT_EQ(scene.soundCount("kill"), 0); // a restart, not a death
 }
 
@@ -315,7 +316,7 @@ TEST(PlayerKeys, EveryStepAnnouncesThePositionAfterBothMoves) {
     struct Listener : ql::Object {
         Listener() { setSolidity(ql::GHOST); }
         int eventHandler(const ql::Event* event) override {
-            if (event->getType() == "eventPlayer")
+            if (event->getType() == EventPlayer::TYPE)
                 heard.push_back(static_cast<const EventPlayer*>(event)->sourcePosition);
             return 0;
         }
@@ -332,7 +333,7 @@ TEST(PlayerKeys, KillPlaysKillAndReloads) {
     const EventSpike spike;
     ql::WorldManager::getInstance().broadcast(spike);
     EXPECT_EQ(scene.soundCount("kill"), 1);
-    EXPECT_EQ(scene.events->count("reload"), 1);
+    EXPECT_EQ(scene.events->count(EventReload::TYPE), 1);
 }
 
 TEST(MissingSprites, EveryActorWarnsAndKeepsAOneCellBox) {

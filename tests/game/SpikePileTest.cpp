@@ -35,7 +35,7 @@ TEST(SpikePile, EveryFrameLoadsTheLevelAtMostOnceAndKeepsOneCopy) {
     ASSERT_EQ(actors::Scene::objectsOfType("Spike").size(), static_cast<size_t>(PILE));
 
     // Walking right while falling onto the pile: two moves a frame touch it.
-    scene.keys.pressKey(actors::KEY_D);
+    scene.keys.pressKey(ql::key::D);
     int deaths = 0;
     for (int frame = 0; frame < 60; ++frame) {
         const int loadsBefore = loadsLogged();
@@ -49,7 +49,7 @@ TEST(SpikePile, EveryFrameLoadsTheLevelAtMostOnceAndKeepsOneCopy) {
     // The player did land on the pile, again and again, each time killed by
     // every spike it touched.
     EXPECT_GT(deaths, 3);
-    EXPECT_GE(scene.events->count("spike"), deaths * PILE);
+    EXPECT_GE(scene.events->count(EventSpike::TYPE), deaths * PILE);
     EXPECT_EQ(parser.levelObjects.getCount(), PILE + 1);
 }
 
@@ -64,8 +64,8 @@ TEST(SpikePile, TheRestartKeyInTheFrameAfterADeathReadsTheLevelAgain) {
 
     // L pressed and released at once: the release, in the next frame's input, restarts.
     const int loadsBefore = loadsLogged();
-    scene.keys.pressKey(actors::KEY_L);
-    scene.keys.releaseKey(actors::KEY_L);
+    scene.keys.pressKey(ql::key::L);
+    scene.keys.releaseKey(ql::key::L);
     scene.run(1);
     EXPECT_GE(loadsLogged() - loadsBefore, 1);
 }
@@ -122,7 +122,7 @@ TEST_P(DeathsInOneFrame, LeaveTheLevelAsOneRestartBuildsIt) {
         loads = loadsLogged() - loadsBefore;
     }
     EXPECT_EQ(scene.soundCount("kill"), c.spikes);
-    EXPECT_EQ(scene.events->count("reload"), 1 + c.spikes);
+    EXPECT_EQ(scene.events->count(EventReload::TYPE), 1 + c.spikes);
     EXPECT_EQ(loads, 1);
     EXPECT_EQ(worldState(), expected);
 
@@ -154,8 +154,8 @@ TEST(SpikePile, ARestartKeyAndDeathsInTheSameFrameLeaveTheRestartedWalker) {
     TwoWayEnemy* before = static_cast<TwoWayEnemy*>(actors::Scene::objectsOfType("TwoWayEnemy").at(0));
 
     const int loadsBefore = loadsLogged();
-    scene.keys.pressKey(actors::KEY_L);
-    scene.keys.releaseKey(actors::KEY_L);
+    scene.keys.pressKey(ql::key::L);
+    scene.keys.releaseKey(ql::key::L);
     scene.run(1);
     EXPECT_EQ(scene.soundCount("kill"), 2);
     EXPECT_EQ(loadsLogged() - loadsBefore, 1);

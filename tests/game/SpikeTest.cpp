@@ -21,8 +21,10 @@ class DeathWitness : public ql::Object {
 public:
     DeathWitness() { setSolidity(ql::GHOST); }
     int eventHandler(const ql::Event* event) override {
-        if (event->getType() == "spike") spikeAt.push_back(LevelParser::getInstance().player.getPosition());
-        if (event->getType() == "reload") reloadAt.push_back(LevelParser::getInstance().player.getPosition());
+        if (event->getType() == EventSpike::TYPE)
+            spikeAt.push_back(LevelParser::getInstance().player.getPosition());
+        if (event->getType() == EventReload::TYPE)
+            reloadAt.push_back(LevelParser::getInstance().player.getPosition());
         return 0;
     }
     std::vector<ql::Vector> spikeAt;
@@ -70,8 +72,8 @@ TEST(SpikeLevel, AMoveOntoTwoSpikesKillsTwiceAndLeavesOneLevel) {
         ++frames;
     }
     EXPECT_EQ(scene.soundCount("kill"), 2);
-    EXPECT_EQ(scene.events->count("spike"), 2);
-    EXPECT_EQ(scene.events->count("reload"), 2);
+    EXPECT_EQ(scene.events->count(EventSpike::TYPE), 2);
+    EXPECT_EQ(scene.events->count(EventReload::TYPE), 2);
     // Both the old level and the first reload are gone; one set remains.
     EXPECT_EQ(Scene::objectsOfType("Spike").size(), 2u);
     EXPECT_EQ(LevelParser::getInstance().player.getPosition(), ql::Vector(11, 14));
@@ -96,8 +98,8 @@ TEST(SpikeTest, CubesEnemiesAndBulletsTouchSpikesHarmlessly) {
     EXPECT_NEAR(cube.getPosition().y, 19.0f - 2.0f - 0.01f, 1e-4f);
     EXPECT_EQ(enemy.getPosition().x, 52.0f);   // 53 would touch the spike at 55
     EXPECT_GT(bullet->getPosition().x, 56.0f); // flew through spike, cube and enemy
-    EXPECT_EQ(scene.events->count("spike"), 0);
-    EXPECT_EQ(scene.events->count("reload"), 0);
+    EXPECT_EQ(scene.events->count(EventSpike::TYPE), 0);
+    EXPECT_EQ(scene.events->count(EventReload::TYPE), 0);
     ql::WorldManager::getInstance().queueDelete(bullet);
     scene.run(1);
 }

@@ -3,6 +3,7 @@
 #include "Belt.h"
 #include "Cube.h"
 #include "GameEvents.h"
+#include "Physics.h"
 #include "Player.h"
 #include "Spring.h"
 #include "Sprite.h"
@@ -42,8 +43,8 @@ TEST(SpringTest, PlayerFallingOntoASpringIsThrownUpAndCannotJump) {
     scene.run(1);
     EXPECT_LT(player.getPosition().y, bottom);
     // Airborne: Space does nothing on the way up.
-    scene.keys.pressKey(actors::KEY_SPACE);
-    scene.keys.releaseKey(actors::KEY_SPACE);
+    scene.keys.pressKey(ql::key::SPACE);
+    scene.keys.releaseKey(ql::key::SPACE);
     scene.run(1);
     EXPECT_EQ(scene.soundCount("jump"), 0);
     EXPECT_LT(player.verticalSpeed, 0.0f);
@@ -186,7 +187,7 @@ TEST(BeltTest, WalkingOntoABeltIsNotBoundedByTheWalkingLimit) {
     }
     Player player;
     player.setPosition(ql::Vector(10, 17.99f));
-    scene.keys.pressKey(actors::KEY_D);
+    scene.keys.pressKey(ql::key::D);
     float fastest = 0.0f;
     for (int i = 0; i < 15; ++i) {
         scene.run(1);
@@ -215,7 +216,7 @@ TEST_P(PlayerWalkingIntoABelt, AnimationSlowdownStaysInRange) {
     belt.setPosition(ql::Vector(12.05f, 18));
     Player player;
     player.setPosition(ql::Vector(10, 17.99f));
-    scene.keys.pressKey(actors::KEY_D);
+    scene.keys.pressKey(ql::key::D);
     scene.run(1); // the walking move reaches the belt and takes its intensity
     EXPECT_EQ(player.getSpriteSlowdown(), GetParam().slowdown);
     scene.run(5);

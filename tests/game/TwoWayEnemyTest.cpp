@@ -2,6 +2,7 @@
 
 #include "GameEvents.h"
 #include "LevelParser.h"
+#include "Physics.h"
 #include "Player.h"
 #include "TwoWayEnemy.h"
 
@@ -117,7 +118,7 @@ TEST_F(EnemyOnFloor, AStompBouncesThePlayerAndDefeatsOnlyThatEnemy) {
     EXPECT_EQ(player.verticalSpeed, JUMP_SPEED); // the stomp came after the player's landing
     EXPECT_TRUE(player.airborne);
     EXPECT_EQ(scene.soundCount("spring"), 1);
-    EXPECT_EQ(scene.events->count("reload"), 0);
+    EXPECT_EQ(scene.events->count(EventReload::TYPE), 0);
     const float stompedAt = player.getPosition().y;
     EXPECT_LT(stompedAt + 2.0f, enemy.getPosition().y); // set down above it
     scene.run(5);
@@ -133,7 +134,7 @@ TEST_F(EnemyOnFloor, AStompBouncesThePlayerAndDefeatsOnlyThatEnemy) {
     // Falling again, the player passes where the enemy stood and lands on the floor.
     scene.run(40);
     EXPECT_NEAR(player.getPosition().y, 17.99f, 1e-4f);
-    EXPECT_EQ(scene.events->count("reload"), 0);
+    EXPECT_EQ(scene.events->count(EventReload::TYPE), 0);
 }
 
 struct TouchCase {
@@ -157,7 +158,7 @@ TEST_P(EnemySideTouch, KillsThePlayer) {
     player.setPosition(ql::Vector(30, 17));
     if (c.playerKey >= 0) scene.keys.pressKey(c.playerKey);
     scene.run(10);
-    EXPECT_GE(scene.events->count("reload"), 1);
+    EXPECT_GE(scene.events->count(EventReload::TYPE), 1);
     EXPECT_GE(scene.soundCount("kill"), 1);
     EXPECT_TRUE(Scene::inWorld(&enemy));
     EXPECT_EQ(scene.soundCount("spring"), 0);
@@ -165,9 +166,9 @@ TEST_P(EnemySideTouch, KillsThePlayer) {
 
 INSTANTIATE_TEST_SUITE_P(Sides, EnemySideTouch,
                          ::testing::Values(TouchCase{"EnemyWalksIntoPlayer", 25, 20, 40, -1},
-                                           TouchCase{"PlayerWalksIntoEnemy", 35, 50, 10, actors::KEY_D},
+                                           TouchCase{"PlayerWalksIntoEnemy", 35, 50, 10, ql::key::D},
                                            TouchCase{"PlayerWalksIntoEnemyFromTheRight", 25, 50, 10,
-                                                     actors::KEY_A}),
+                                                     ql::key::A}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TwoWayEnemyTest, SpikeEventDefeatsAndItAnnouncesNoPosition) {
@@ -176,7 +177,7 @@ TEST(TwoWayEnemyTest, SpikeEventDefeatsAndItAnnouncesNoPosition) {
     enemy.leftLimit = ql::Vector(0, 0);
     enemy.rightLimit = ql::Vector(30, 0);
     scene.run(3);
-    EXPECT_EQ(scene.events->count("eventPlayer"), 0);
+    EXPECT_EQ(scene.events->count(EventPlayer::TYPE), 0);
     ql::WorldManager::getInstance().broadcast(EventSpike());
     EXPECT_FALSE(Scene::inWorld(&enemy));
 }

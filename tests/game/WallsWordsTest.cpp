@@ -7,6 +7,7 @@
 #include "DisplayWords.h"
 #include "GameManager.h"
 #include "HorizontalWall.h"
+#include "LevelFormat.h"
 #include "LevelParser.h"
 #include "MovingPlatform.h"
 #include "MovingWall.h"
@@ -157,8 +158,7 @@ TEST_F(WallsWordsTest, WordsAreCentredOnTheirPosition) {
 }
 
 TEST_F(WallsWordsTest, BareWordsTagGivesEmptyText) {
-    std::string text;
-    for (int i = 0; i < 24; ++i) text += "\n";
+    std::string text(LevelFormat::HEADER_LINES, '\n');
     text += "eol\nspawn 5,20\nfin 70,20\nwords\nWwords\nwpos 40,5\neog";
     LevelParser& parser = LevelParser::getInstance();
     parser.loadLevel(testsupport::writeFile("words.txt", text));
@@ -194,7 +194,7 @@ TEST_F(WallsWordsTest, LengthsBeyondTheScreenDrawOnlyWhatShows) {
     EXPECT_EQ(grid.rowText(5).substr(0, 70), std::string(70, '#'));
     EXPECT_EQ(grid.rowText(6).substr(0, 51), std::string(50, '#') + " ");
     EXPECT_EQ(grid.rowText(9).substr(0, 70), std::string(70, '#'));
-    for (int row = 0; row < 24; ++row) EXPECT_EQ(grid.charAt(70, row), '#') << row;
+    for (int row = 0; row < ql::GRID_ROWS; ++row) EXPECT_EQ(grid.charAt(70, row), '#') << row;
     EXPECT_EQ(grid.rowText(10).find('#'), 70u);
 }
 
@@ -209,7 +209,7 @@ TEST_F(WallsWordsTest, WallsFarOffScreenDrawOnlyWhatShows) {
     ql::GameManager::getInstance().frame();
     EXPECT_EQ(grid.rowText(11).substr(0, 75), std::string(75, '#'));
     EXPECT_EQ(grid.rowText(12).substr(0, 75), std::string(75, ' '));
-    for (int row = 0; row < 24; ++row) EXPECT_EQ(grid.charAt(75, row), '#') << row;
+    for (int row = 0; row < ql::GRID_ROWS; ++row) EXPECT_EQ(grid.charAt(75, row), '#') << row;
 }
 
 // drawCellRun on its own: which cells show, and that it visits only those
@@ -237,7 +237,7 @@ TEST_P(CellRunTable, ShowsItsVisibleCellsAndVisitsNoMore) {
     const int visited = drawCellRun(across ? ql::Vector(c.along, c.beside) : ql::Vector(c.beside, c.along),
                                     c.length, c.direction, '#', ql::WHITE);
 
-    const int cells = across ? ql::CellGrid::COLUMNS : ql::CellGrid::ROWS;
+    const int cells = across ? ql::GRID_COLUMNS : ql::GRID_ROWS;
     const int line = across ? 5 : 7;
     std::string expected(static_cast<size_t>(cells), ' ');
     for (int i = c.firstShown; i >= 0 && i < c.lastShown; ++i) expected[static_cast<size_t>(i)] = '#';
@@ -246,8 +246,8 @@ TEST_P(CellRunTable, ShowsItsVisibleCellsAndVisitsNoMore) {
     EXPECT_EQ(shown, expected);
     // Every other row or column stays empty.
     int elsewhere = 0;
-    for (int row = 0; row < ql::CellGrid::ROWS; ++row)
-        for (int column = 0; column < ql::CellGrid::COLUMNS; ++column)
+    for (int row = 0; row < ql::GRID_ROWS; ++row)
+        for (int column = 0; column < ql::GRID_COLUMNS; ++column)
             if (grid.charAt(column, row) != ' ' && (across ? row : column) != line) ++elsewhere;
     EXPECT_EQ(elsewhere, 0);
 

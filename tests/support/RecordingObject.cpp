@@ -1,22 +1,24 @@
 #include "RecordingObject.h"
 
+#include "EngineEvents.h"
+
 namespace testsupport {
 
 int RecordingObject::eventHandler(const ql::Event* event) {
     SeenEvent seen;
     seen.receiver = name;
     seen.type = event->getType();
-    if (seen.type == "ql::step") {
+    if (seen.type == ql::EventStep::TYPE) {
         seen.number = static_cast<const ql::EventStep*>(event)->stepCount;
-    } else if (seen.type == "ql::keyboard") {
+    } else if (seen.type == ql::EventKeyboard::TYPE) {
         const auto* keyboard = static_cast<const ql::EventKeyboard*>(event);
         seen.number = keyboard->key;
         seen.action = keyboard->action;
-    } else if (seen.type == "ql::mouse") {
+    } else if (seen.type == ql::EventMouse::TYPE) {
         const auto* mouse = static_cast<const ql::EventMouse*>(event);
         seen.number = mouse->button;
         seen.action = mouse->action;
-    } else if (seen.type == "ql::collision") {
+    } else if (seen.type == ql::EventCollision::TYPE) {
         const auto* collision = static_cast<const ql::EventCollision*>(event);
         seen.mover = collision->mover;
         seen.other = collision->other;

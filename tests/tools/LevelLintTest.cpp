@@ -1,5 +1,6 @@
 #include "LevelLint.h"
 #include "GameEvents.h"
+#include "LevelFormat.h"
 #include "LevelParser.h"
 #include "LevelPreview.h"
 #include "LintFileKind.h"
@@ -33,11 +34,11 @@ void PrintTo(const Pitfall& pitfall, std::ostream* out) {
 std::vector<LintProblem> lint(Session& session, const std::string& body, bool writeHeader,
                               const std::string& end = "") {
     const std::string path = "level.txt";
-    std::string bytes = std::string(24, '\n') + body + end;
+    std::string bytes = std::string(LevelFormat::HEADER_LINES, '\n') + body + end;
     testsupport::writeFile(path, bytes);
     std::vector<std::string> rows;
     if (writeHeader && LevelPreview::picture(session, path, rows) == 0) {
-        bytes = LevelPreview::withHeader(bytes, 24, rows);
+        bytes = LevelPreview::withHeader(bytes, LevelFormat::HEADER_LINES, rows);
         testsupport::writeFile(path, bytes);
     }
     LevelLint lint(session);
@@ -211,7 +212,8 @@ TEST_P(RestartCapacity, IsHalfTheWorldLessTheObjectsAlwaysThere) {
     LevelParser& parser = LevelParser::getInstance();
     ql::WorldManager& world = ql::WorldManager::getInstance();
     EXPECT_EQ(world.liveObjects().getCount(), 3); // the LevelParser, the Player, the Exit
-    testsupport::writeFile("big.txt", std::string(24, '\n') + manyRecords(GetParam().records - 1));
+    testsupport::writeFile("big.txt", std::string(LevelFormat::HEADER_LINES, '\n') +
+                                          manyRecords(GetParam().records - 1));
     parser.addLevel("big.txt");
     parser.nextLevel();
     ASSERT_EQ(parser.levelObjects.getCount(), GetParam().records);

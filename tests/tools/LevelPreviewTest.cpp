@@ -1,5 +1,6 @@
 #include "LevelPreview.h"
 #include "Color.h"
+#include "LevelFormat.h"
 #include "PictureText.h"
 #include "RegularFile.h"
 #include "Session.h"
@@ -24,7 +25,7 @@ std::string firstRows(const std::vector<std::string>& rows, int count, int width
 
 TEST(LevelPreview, DrawsTheLevelAsItAppears) {
     Session session;
-    testsupport::writeFile("tiny.txt", std::string(24, '\n') + BODY);
+    testsupport::writeFile("tiny.txt", std::string(LevelFormat::HEADER_LINES, '\n') + BODY);
     std::vector<std::string> rows;
     ASSERT_EQ(LevelPreview::picture(session, "tiny.txt", rows), 0);
     ASSERT_EQ(rows.size(), 24u);

@@ -1,4 +1,5 @@
 #include "ReplayFile.h"
+#include "Keys.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,10 @@
 
 namespace {
 
-const int A = 0, D = 3, SPACE = 57, ENTER = 58;
+using ql::key::A;
+using ql::key::D;
+using ql::key::ENTER;
+using ql::key::SPACE;
 
 TEST(ReplayFile, ReadsHeaderRunsAndComments) {
     ReplayFile replay;

@@ -1,4 +1,6 @@
 #include "ReplayRunner.h"
+#include "EngineEvents.h"
+#include "Keys.h"
 #include "LevelHash.h"
 #include "LevelParser.h"
 #include "RecordingObject.h"
@@ -13,7 +15,8 @@
 
 namespace {
 
-const int D = 3, SPACE = 57;
+using ql::key::D;
+using ql::key::SPACE;
 
 // The fixture level: spawn 5,18 above a floor at row 21, exit at 30,18.
 const char* const WALK = "tools/walk.txt";
@@ -43,8 +46,8 @@ TEST(ReplayRunner, PressesAtARunsFirstFrameAndReleasesWhenAKeyStopsBeingHeld) {
     std::vector<std::string> seen;
     int frame = 0;
     for (const testsupport::SeenEvent& event : journal) {
-        if (event.type == "ql::step") frame = event.number + 1;
-        if (event.type != "ql::keyboard") continue;
+        if (event.type == ql::EventStep::TYPE) frame = event.number + 1;
+        if (event.type != ql::EventKeyboard::TYPE) continue;
         const char* action = event.action == ql::KEY_PRESS     ? "press"
                              : event.action == ql::KEY_RELEASE ? "release"
                                                                : "held";

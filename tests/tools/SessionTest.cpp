@@ -1,4 +1,5 @@
 #include "Session.h"
+#include "Keys.h"
 #include "ResourceManager.h"
 #include "StartupResources.h"
 #include "TestSupport.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-const int SPACE = 57;
+using ql::key::SPACE;
 
 // A level played on its own (the keyboard practice mode, replays) has the
 // jump sound the game loads when play starts, and the Player plays it.

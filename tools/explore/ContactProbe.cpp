@@ -13,7 +13,7 @@ ContactProbe::ContactProbe(const ql::Object& piece) {
 }
 
 int ContactProbe::eventHandler(const ql::Event* event) {
-    if (event->getType() != "ql::collision") return 0;
+    if (event->getType() != ql::EventCollision::TYPE) return 0;
     const auto* collision = static_cast<const ql::EventCollision*>(event);
     if (collision->mover && collision->mover->getType() == "Player") touched = true;
     return 0;

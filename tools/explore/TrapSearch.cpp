@@ -2,6 +2,7 @@
 
 #include "Cube.h"
 #include "LevelParser.h"
+#include "Physics.h"
 #include "SwitchedWall.h"
 
 #include <algorithm>
@@ -26,8 +27,6 @@ constexpr int LEAD_LONGEST = 60;
 constexpr int WALK_LONGEST = 300;
 /// Close enough to that place to play the replay on (cells).
 constexpr float ARRIVED = 0.3f;
-/// Speed lost per frame with no walking key held (the game's walking friction).
-constexpr float FRICTION = 0.075f;
 /// Random frames played on from an archived place.
 constexpr int ARCHIVE_SHORTEST = 20;
 constexpr int ARCHIVE_LONGEST = 80;
@@ -154,7 +153,7 @@ bool TrapSearch::walkTo(int target, int end, KeyPlan& played) {
         if (std::fabs(dx) < ARRIVED && now.standing()) return true;
         KeyPlan::Mask keys = dx > 0 ? KeyPlan::D : KeyPlan::A;
         // Coast when friction alone stops the player at the goal.
-        const float coast = now.vx * now.vx / (2.0f * FRICTION);
+        const float coast = now.vx * now.vx / (2.0f * WALK_ACCELERATION);
         if ((dx > 0) == (now.vx > 0) && now.vx != 0.0f && std::fabs(dx) <= coast + 0.05f) keys = 0;
         if (std::fabs(dx) < ARRIVED) keys = 0;
         // A walk that does not move: something is in the way, jump.

@@ -1,14 +1,10 @@
 #include "RandomKeys.h"
 
+#include "Keys.h"
+
 #include <algorithm>
 
 namespace {
-
-constexpr int KEY_A = 0;
-constexpr int KEY_D = 3;
-constexpr int KEY_F = 5;
-constexpr int KEY_L = 11;
-constexpr int KEY_SPACE = 57;
 
 struct Choice {
     /// Out of 100.
@@ -20,15 +16,15 @@ struct Choice {
 
 // What a player holds, and how long for; L is a one-frame tap (its release restarts).
 const Choice CHOICES[] = {
-    {26, {KEY_D}, 30},
-    {18, {KEY_A}, 30},
-    {10, {KEY_D, KEY_SPACE}, 12},
-    {8, {KEY_A, KEY_SPACE}, 12},
-    {9, {KEY_SPACE}, 6},
+    {26, {ql::key::D}, 30},
+    {18, {ql::key::A}, 30},
+    {10, {ql::key::D, ql::key::SPACE}, 12},
+    {8, {ql::key::A, ql::key::SPACE}, 12},
+    {9, {ql::key::SPACE}, 6},
     {13, {}, 20},
-    {7, {KEY_F}, 8},
-    {7, {KEY_D, KEY_F}, 10},
-    {2, {KEY_L}, 1},
+    {7, {ql::key::F}, 8},
+    {7, {ql::key::D, ql::key::F}, 10},
+    {2, {ql::key::L}, 1},
 };
 
 } // namespace
