@@ -9,12 +9,14 @@ RecordFields::RecordFields(std::istream& stream, RecordReader reader)
       kind(LevelGrammar::readBy(reader)) {}
 
 const char* RecordFields::next(LevelTag::Kind wanted) {
-    if (!kind || index >= kind->tags.size() || kind->tags[index].kind != wanted) {
-        // Only a reader that disagrees with its grammar row gets here.
-        ql::LogManager::getInstance().writeLog("Record reader out of step with the level grammar");
+    // Only a reader that disagrees with its grammar row gets a word here.
+    const char* outOfStep = "Record reader out of step with the level grammar";
+    if (!kind || index >= kind->tags.size()) {
+        ql::LogManager::getInstance().writeLog("%s", outOfStep);
         return "";
     }
     const LevelTag& tag = kind->tags[index];
+    if (tag.kind != wanted) ql::LogManager::getInstance().writeLog("%s", outOfStep);
     if (!tag.isList()) ++index;
     return tag.tag;
 }
