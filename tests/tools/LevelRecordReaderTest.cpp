@@ -120,7 +120,8 @@ TEST(LevelRecordReader, ATriggerListCutShortByTheEndIsReadUntilTheButtonIsFull) 
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.count) + (*c.end ? " with a final line feed" : ""));
         std::vector<LintProblem> problems;
-        LevelRecordReader reader("level.txt", problems);
+        const std::string path = "level.txt"; // the reader keeps a reference
+        LevelRecordReader reader(path, problems);
         ASSERT_TRUE(reader.read(
             level(std::string("button\nbpos 3,4\nbtime 9\nbtrigs ") + c.count + "\nptrig 1,1" + c.end)));
         ASSERT_EQ(problems.size(), 2u) << listed(problems);
@@ -142,7 +143,8 @@ TEST(LevelRecordReader, TriggersPastWhatAButtonKeepsAreDropped) {
     std::string body = "button\nbpos 3,4\nbtime 9\nbtrigs 5003\n";
     for (int i = 0; i < 5003; ++i) body += "ptrig " + std::to_string(i) + ",1\n";
     std::vector<LintProblem> problems;
-    LevelRecordReader reader("level.txt", problems);
+    const std::string path = "level.txt"; // the reader keeps a reference
+    LevelRecordReader reader(path, problems);
     ASSERT_TRUE(reader.read(level(body + "eob")));
     ASSERT_EQ(problems.size(), 1u) << listed(problems).substr(0, 2000);
     // Line 32 holds the first trigger.
