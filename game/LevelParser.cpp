@@ -6,6 +6,7 @@
 #include "GameManager.h"
 #include "Keys.h"
 #include "LevelFormat.h"
+#include "LevelGrammar.h"
 #include "LineReader.h"
 #include "LogManager.h"
 #include "Splash.h"
@@ -20,29 +21,6 @@
 namespace {
 
 const ql::Vector PARKED(-10, -10);
-
-using RecordReader = void (LevelParser::*)(std::istream&);
-
-struct Record {
-    const char* keyword;
-    RecordReader reader;
-};
-
-// Keywords are tried in this order.
-const Record RECORDS[] = {
-    {"button", &LevelParser::readButton},
-    {"spike", &LevelParser::readSpike},
-    {"cube", &LevelParser::readCube},
-    {"horizontal", &LevelParser::readHorizontalWall},
-    {"vertical", &LevelParser::readVerticalWall},
-    {"moving", &LevelParser::readMovingWall},
-    {"movingp", &LevelParser::readMovingPlatform},
-    {"spring", &LevelParser::readSpring},
-    {"belt", &LevelParser::readBelt},
-    {"gun", &LevelParser::readGunEnemy},
-    {"words", &LevelParser::readDisplayWords},
-    {"twoway", &LevelParser::readTwoWayEnemy},
-};
 
 } // namespace
 
@@ -108,29 +86,24 @@ void LevelParser::loadLevel(const std::string& path) {
     std::string line;
     placed = false;
     if (!LevelFormat::readHeader(stream)) {
-        log.writeLog("No end level token.");
+        log.writeLog("%s", LevelGrammar::NO_END_LEVEL);
         return;
     }
 
-    spawnPoint = readVectorTag(stream, "spawn");
+    spawnPoint = readVectorTag(stream, LevelGrammar::SPAWN.tag);
     placed = true;
     player.setPosition(spawnPoint);
     player.stop();
-    exit.setPosition(readVectorTag(stream, "fin"));
+    exit.setPosition(readVectorTag(stream, LevelGrammar::FIN.tag));
 
     // The end is noticed only once a read has met it, so a final line feed
     // gives one more (empty) keyword line.
     while (stream.good()) {
         ql::readLine(stream, line);
-        bool known = false;
-        for (const Record& record : RECORDS) {
-            if (line == record.keyword) {
-                (this->*record.reader)(stream);
-                known = true;
-                break;
-            }
-        }
-        if (!known) log.writeLog("Couldnt determine line.");
+        if (const LevelRecordKind* record = LevelGrammar::find(line))
+            (this->*record->reader)(stream);
+        else
+            log.writeLog("%s", LevelGrammar::UNKNOWN_LINE);
     }
 }
 
@@ -144,7 +117,7 @@ void LevelParser::endRecord(std::istream& stream, ql::Object* object, const char
         // will ever reach it again, so it is released here, not leaked.
         delete object;
     }
-    if (line != endToken) ql::LogManager::getInstance().writeLog("No end button token");
+    if (line != endToken) ql::LogManager::getInstance().writeLog("%s", LevelGrammar::NO_END_RECORD);
 }
 
 int LevelParser::eventHandler(const ql::Event* event) {

@@ -1,4 +1,5 @@
-// The LevelParser's record readers, one per level-file keyword.
+// The LevelParser's record readers, one per row of the level grammar: each
+// builds its object from its record's fields, in the grammar's order.
 #include "LevelParser.h"
 
 #include "Belt.h"
@@ -9,103 +10,103 @@
 #include "HorizontalWall.h"
 #include "MovingPlatform.h"
 #include "MovingWall.h"
-#include "ResourceManager.h"
+#include "RecordFields.h"
 #include "Spike.h"
 #include "Spring.h"
-#include "TagReaders.h"
 #include "TwoWayEnemy.h"
 #include "VerticalWall.h"
 
-namespace {
-
-int readInt(std::istream& stream, const char* tag) {
-    return ql::ResourceManager::readIntTag(stream, tag);
-}
-
-} // namespace
-
 void LevelParser::readButton(std::istream& stream) {
+    RecordFields fields(stream, &LevelParser::readButton);
     Button* button = new Button;
-    button->setPosition(readVectorTag(stream, "bpos"));
-    button->releaseDelay = readInt(stream, "btime");
-    const int count = readInt(stream, "btrigs");
-    for (int i = 0; i < count; ++i) {
-        // Past the end of the file every read is an empty line that logs the
-        // same message and, once the list is full, is dropped: stop there.
-        if (!stream.good() && static_cast<int>(button->triggers.size()) >= Button::MAX_TRIGGERS) break;
-        button->addTrigger(readVectorTag(stream, "ptrig"));
-    }
-    endRecord(stream, button, "eob");
+    button->setPosition(fields.vector());
+    button->releaseDelay = fields.integer();
+    const int count = fields.integer();
+    // Past the end of the file every read is an empty line that logs the same
+    // message and, once the list is full, is dropped: the list stops there.
+    for (int i = 0; i < count && fields.listGoesOn(i); ++i) button->addTrigger(fields.vector());
+    endRecord(stream, button, fields.endToken());
 }
 
 void LevelParser::readSpike(std::istream& stream) {
-    Spike* spike = new Spike(readInt(stream, "sdir"));
-    spike->setPosition(readVectorTag(stream, "spos"));
-    endRecord(stream, spike, "eos");
+    RecordFields fields(stream, &LevelParser::readSpike);
+    Spike* spike = new Spike(fields.integer());
+    spike->setPosition(fields.vector());
+    endRecord(stream, spike, fields.endToken());
 }
 
 void LevelParser::readCube(std::istream& stream) {
+    RecordFields fields(stream, &LevelParser::readCube);
     Cube* cube = new Cube;
-    cube->setPosition(readVectorTag(stream, "cpos"));
-    endRecord(stream, cube, "eoc");
+    cube->setPosition(fields.vector());
+    endRecord(stream, cube, fields.endToken());
 }
 
 void LevelParser::readHorizontalWall(std::istream& stream) {
-    HorizontalWall* wall = new HorizontalWall(readInt(stream, "hlength"));
-    wall->setPosition(readVectorTag(stream, "hpos"));
-    endRecord(stream, wall, "eoh");
+    RecordFields fields(stream, &LevelParser::readHorizontalWall);
+    HorizontalWall* wall = new HorizontalWall(fields.integer());
+    wall->setPosition(fields.vector());
+    endRecord(stream, wall, fields.endToken());
 }
 
 void LevelParser::readVerticalWall(std::istream& stream) {
-    VerticalWall* wall = new VerticalWall(readInt(stream, "vlength"));
-    wall->setPosition(readVectorTag(stream, "vpos"));
-    endRecord(stream, wall, "eov");
+    RecordFields fields(stream, &LevelParser::readVerticalWall);
+    VerticalWall* wall = new VerticalWall(fields.integer());
+    wall->setPosition(fields.vector());
+    endRecord(stream, wall, fields.endToken());
 }
 
 void LevelParser::readMovingWall(std::istream& stream) {
-    MovingWall* wall = new MovingWall(readInt(stream, "mlength"));
-    wall->setInvisible(readInt(stream, "minvis") == 1);
-    wall->retrigger = readInt(stream, "mtriggers") == 1;
-    wall->setPosition(readVectorTag(stream, "mpos"));
-    endRecord(stream, wall, "eom");
+    RecordFields fields(stream, &LevelParser::readMovingWall);
+    MovingWall* wall = new MovingWall(fields.integer());
+    wall->setInvisible(fields.integer() == 1);
+    wall->retrigger = fields.integer() == 1;
+    wall->setPosition(fields.vector());
+    endRecord(stream, wall, fields.endToken());
 }
 
 void LevelParser::readMovingPlatform(std::istream& stream) {
-    MovingPlatform* platform = new MovingPlatform(readInt(stream, "mlength"));
-    platform->setInvisible(readInt(stream, "minvis") == 1);
-    platform->retrigger = readInt(stream, "mtriggers") == 1;
-    platform->setPosition(readVectorTag(stream, "mpos"));
-    endRecord(stream, platform, "eom");
+    RecordFields fields(stream, &LevelParser::readMovingPlatform);
+    MovingPlatform* platform = new MovingPlatform(fields.integer());
+    platform->setInvisible(fields.integer() == 1);
+    platform->retrigger = fields.integer() == 1;
+    platform->setPosition(fields.vector());
+    endRecord(stream, platform, fields.endToken());
 }
 
 void LevelParser::readSpring(std::istream& stream) {
-    Spring* spring = new Spring(readRealTag(stream, "sinten"));
-    spring->setPosition(readVectorTag(stream, "spos"));
-    endRecord(stream, spring, "eosp");
+    RecordFields fields(stream, &LevelParser::readSpring);
+    Spring* spring = new Spring(fields.real());
+    spring->setPosition(fields.vector());
+    endRecord(stream, spring, fields.endToken());
 }
 
 void LevelParser::readBelt(std::istream& stream) {
-    Belt* belt = new Belt(readRealTag(stream, "binten"));
-    belt->setPosition(readVectorTag(stream, "bpos"));
-    endRecord(stream, belt, "eob");
+    RecordFields fields(stream, &LevelParser::readBelt);
+    Belt* belt = new Belt(fields.real());
+    belt->setPosition(fields.vector());
+    endRecord(stream, belt, fields.endToken());
 }
 
 void LevelParser::readGunEnemy(std::istream& stream) {
-    GunEnemy* gun = new GunEnemy(readInt(stream, "gdir"));
-    gun->setPosition(readVectorTag(stream, "gpos"));
-    endRecord(stream, gun, "eog");
+    RecordFields fields(stream, &LevelParser::readGunEnemy);
+    GunEnemy* gun = new GunEnemy(fields.integer());
+    gun->setPosition(fields.vector());
+    endRecord(stream, gun, fields.endToken());
 }
 
 void LevelParser::readDisplayWords(std::istream& stream) {
-    DisplayWords* words = new DisplayWords(ql::ResourceManager::readStringTag(stream, "Wwords"));
-    words->setPosition(readVectorTag(stream, "wpos"));
-    endRecord(stream, words, "eog");
+    RecordFields fields(stream, &LevelParser::readDisplayWords);
+    DisplayWords* words = new DisplayWords(fields.text());
+    words->setPosition(fields.vector());
+    endRecord(stream, words, fields.endToken());
 }
 
 void LevelParser::readTwoWayEnemy(std::istream& stream) {
+    RecordFields fields(stream, &LevelParser::readTwoWayEnemy);
     TwoWayEnemy* enemy = new TwoWayEnemy;
-    enemy->setPosition(readVectorTag(stream, "twpos"));
-    enemy->rightLimit = readVectorTag(stream, "twrpos");
-    enemy->leftLimit = readVectorTag(stream, "twlpos");
-    endRecord(stream, enemy, "eotw");
+    enemy->setPosition(fields.vector());
+    enemy->rightLimit = fields.vector();
+    enemy->leftLimit = fields.vector();
+    endRecord(stream, enemy, fields.endToken());
 }

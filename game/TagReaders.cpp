@@ -14,18 +14,26 @@ bool isDigitAt(const std::string& text, size_t i) {
 
 } // namespace
 
-ql::Vector readVectorTag(std::istream& stream, const std::string& tag) {
-    std::string line, value;
-    ql::readLine(stream, line);
-    if (!ql::tagValue(line, tag, value)) {
-        ql::LogManager::getInstance().writeLog("Error parsing sprite file...not right tag.");
-        return ql::Vector(0, 0);
-    }
+bool tagVector(const std::string& line, const std::string& tag, ql::Vector& vector) {
+    std::string value;
+    if (!ql::tagValue(line, tag, value)) return false;
     // parseInt stops at the comma by itself; y starts after the line's first comma.
     const int x = ql::parseInt(value);
     const size_t comma = line.find(',');
     const int y = comma == std::string::npos ? 0 : ql::parseInt(line.substr(comma + 1));
-    return ql::Vector(static_cast<float>(x), static_cast<float>(y));
+    vector = ql::Vector(static_cast<float>(x), static_cast<float>(y));
+    return true;
+}
+
+ql::Vector readVectorTag(std::istream& stream, const std::string& tag) {
+    std::string line;
+    ql::readLine(stream, line);
+    ql::Vector vector;
+    if (!tagVector(line, tag, vector)) {
+        ql::LogManager::getInstance().writeLog("%s", VECTOR_TAG_REJECTED);
+        return ql::Vector(0, 0);
+    }
+    return vector;
 }
 
 float parseReal(const std::string& text) {
@@ -58,7 +66,7 @@ float readRealTag(std::istream& stream, const std::string& tag) {
     std::string line, value;
     ql::readLine(stream, line);
     if (!ql::tagValue(line, tag, value)) {
-        ql::LogManager::getInstance().writeLog("NOT RIGHT TAG");
+        ql::LogManager::getInstance().writeLog("%s", REAL_TAG_REJECTED);
         return -1.0f;
     }
     return parseReal(value);

@@ -57,6 +57,12 @@ std::string speed(float value) {
     return text;
 }
 
+// A spring's or belt's intensity: its one real value.
+float realOf(const LevelRecord& record) {
+    const LevelField* real = record.first(LevelTag::REAL);
+    return real ? real->real : 0.0f;
+}
+
 } // namespace
 
 void LevelLint::report(int line, const std::string& message) {
@@ -75,6 +81,7 @@ std::vector<LintProblem> LevelLint::check(const std::string& file, const std::st
     records = reader.records;
     spawnLine = reader.spawnLine;
     finLine = reader.finLine;
+    checkSpikeDirections();
 
     checkHeader(bytes);
     const LevelParser& parser = LevelParser::getInstance();
@@ -91,6 +98,15 @@ std::vector<LintProblem> LevelLint::check(const std::string& file, const std::st
     std::stable_sort(problems.begin(), problems.end(),
                      [](const LintProblem& a, const LintProblem& b) { return a.line < b.line; });
     return problems;
+}
+
+void LevelLint::checkSpikeDirections() {
+    for (const LevelRecord& record : records) {
+        const LevelField* direction = record.keyword == "spike" ? record.first(LevelTag::INTEGER) : nullptr;
+        if (direction && (direction->integer < 0 || direction->integer > 2))
+            report(direction->line, "spike direction " + std::to_string(direction->integer) +
+                                        " has no sprite (0 up, 1 left, 2 right): the spike is invisible");
+    }
 }
 
 void LevelLint::checkHeader(const std::string& bytes) {
@@ -138,8 +154,8 @@ void LevelLint::checkGeometry() {
     // Springs and belts the other way round: speeds a mover cannot survive.
     const float playerHeight = parser.player.getBox().vertical;
     for (const LevelRecord& record : records)
-        if (record.keyword == "spring" && -record.intensity > playerHeight + 0.5f)
-            report(record.line, "the spring of intensity " + speed(record.intensity) +
+        if (record.keyword == "spring" && -realOf(record) > playerHeight + 0.5f)
+            report(record.line, "the spring of intensity " + speed(realOf(record)) +
                                     " throws the player faster than its height + 0.5 cells a step: it passes "
                                     "through thin floors");
 
@@ -227,16 +243,17 @@ void LevelLint::checkTriggers() {
             switched.push_back(&record);
     std::vector<bool> named(switched.size(), false);
     for (const LevelRecord& record : records) {
-        for (size_t t = 0; t < record.triggers.size(); ++t) {
+        for (const LevelField& trigger : record.fields) {
+            if (!trigger.tag->isList()) continue;
             bool works = false;
             for (size_t i = 0; i < switched.size(); ++i)
-                if (switched[i]->object->getPosition() == record.triggers[t]) {
+                if (switched[i]->object->getPosition() == trigger.vector) {
                     works = true;
                     named[i] = true;
                 }
             if (!works)
-                report(record.triggerLines[t],
-                       "the trigger " + cells(record.triggers[t]) + " of the button of line " +
+                report(trigger.line,
+                       "the trigger " + cells(trigger.vector) + " of the button of line " +
                            std::to_string(record.line) +
                            " works nothing: no moving wall, platform or spike stands exactly there");
         }
@@ -272,18 +289,20 @@ void LevelLint::checkCapacity() {
 
 void LevelLint::checkWords(const LevelRecord& record) {
     const ql::Vector& position = record.object->getPosition();
-    const int length = static_cast<int>(record.words.size());
+    const LevelField* text = record.first(LevelTag::TEXT);
+    const std::string words = text ? text->text : std::string();
+    const int length = static_cast<int>(words.size());
     // Drawn centred: it starts half its length (rounded down) left of x.
     const float first = position.x - static_cast<float>(length / 2);
     if (length > static_cast<int>(COLUMNS))
-        report(record.line, "the words \"" + record.words + "\" are " + std::to_string(length) +
+        report(record.line, "the words \"" + words + "\" are " + std::to_string(length) +
                                 " characters long, more than the screen's " +
                                 std::to_string(ql::GRID_COLUMNS));
     else if (first < -0.5f || first + static_cast<float>(length) > COLUMNS + 0.5f)
-        report(record.line, "the words \"" + record.words + "\" centred on x " + speed(position.x) +
+        report(record.line, "the words \"" + words + "\" centred on x " + speed(position.x) +
                                 " run off the screen (columns " + speed(first) + " to " +
                                 speed(first + static_cast<float>(length) - 1) + ")");
     if (position.y < -0.5f || position.y >= ROWS - 0.5f)
-        report(record.line, "the words \"" + record.words + "\" are on row " + speed(position.y) +
+        report(record.line, "the words \"" + words + "\" are on row " + speed(position.y) +
                                 ", outside the screen's rows 0.." + std::to_string(ql::GRID_ROWS - 1));
 }

@@ -28,6 +28,7 @@ public:
     std::vector<LintProblem> check(const std::string& path, const std::string& bytes);
 
 private:
+    void checkSpikeDirections();
     void checkHeader(const std::string& bytes);
     void checkGeometry();
     void checkMover(const std::string& name, int line, ql::Object* mover, bool player);

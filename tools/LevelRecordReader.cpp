@@ -6,7 +6,37 @@
 #include "LoaderLines.h"
 #include "TagReaders.h"
 
-#include <sstream>
+#include <algorithm>
+
+namespace {
+
+// What the loader logs, quoted as the lint quotes it.
+std::string loaderSays(const char* message) {
+    return std::string("loader: \"") + message + "\"";
+}
+
+// How a value of each kind is written, for "expected" texts.
+const char* placeholder(LevelTag::Kind kind) {
+    switch (kind) {
+    case LevelTag::INTEGER: return "<number>";
+    case LevelTag::REAL: return "<real>";
+    case LevelTag::TEXT: return "<text>";
+    case LevelTag::VECTOR: break;
+    }
+    return "x,y";
+}
+
+std::string expected(const LevelTag& tag) {
+    return std::string("\"") + tag.tag + " " + placeholder(tag.kind) + "\"";
+}
+
+} // namespace
+
+const LevelField* LevelRecord::first(LevelTag::Kind kind) const {
+    for (const LevelField& field : fields)
+        if (field.tag->kind == kind) return &field;
+    return nullptr;
+}
 
 void LevelRecordReader::report(int line, const std::string& message) {
     problems.push_back({path, line, message});
@@ -22,75 +52,73 @@ bool LevelRecordReader::read(const std::string& bytes) {
         size_t bodyStart;
         int headerLines;
         if (LevelPreview::findBody(bytes, bodyStart, headerLines))
-            report(headerLines + 1, "loader: \"No end level token.\": the header has " +
+            report(headerLines + 1, loaderSays(LevelGrammar::NO_END_LEVEL) + ": the header has " +
                                         std::to_string(headerLines) +
                                         " lines, not 24 (quillon-preview --write-header sets it right)");
         else
-            report(25, "loader: \"No end level token.\": line 25 must be \"eol\", after 24 header lines; the "
-                       "level stays empty");
+            report(25, loaderSays(LevelGrammar::NO_END_LEVEL) +
+                           ": line 25 must be \"eol\", after 24 header lines; the level stays empty");
         return false;
     }
-    vectorTag(lines, "spawn", &spawnLine);
-    vectorTag(lines, "fin", &finLine);
+    spawnLine = readField(lines, LevelGrammar::SPAWN).line;
+    finLine = readField(lines, LevelGrammar::FIN).line;
     readRecords(lines);
     return true;
 }
 
-ql::Vector LevelRecordReader::vectorTag(LoaderLines& lines, const char* tag, int* lineNumber) {
-    int number;
-    const std::string line = lines.read(number);
-    if (lineNumber) *lineNumber = number;
+LevelField LevelRecordReader::readField(LoaderLines& lines, const LevelTag& tag, int reads) {
+    LevelField field;
+    field.tag = &tag;
+    const std::string line = lines.read(field.line);
     std::string value;
-    if (!ql::tagValue(line, tag, value)) {
-        report(number, std::string("loader: \"Error parsing sprite file...not right tag.\": expected \"") +
-                           tag + " x,y\", got \"" + line + "\"");
-        return ql::Vector(0, 0);
+    field.accepted = ql::tagValue(line, tag.tag, value);
+    const std::string rejected = loaderSays(LevelGrammar::rejection(tag.kind));
+    if (!field.accepted && reads == 1)
+        report(field.line, rejected + ": expected " + expected(tag) + ", got \"" + line + "\"");
+    else if (!field.accepted)
+        report(field.line, rejected + " " + std::to_string(reads) + " times: expected " +
+                               std::to_string(reads) + " more lines " + expected(tag) +
+                               ", got the end of the file");
+    // The loader's own conversions, and its readers' error values.
+    switch (tag.kind) {
+    case LevelTag::INTEGER: field.integer = field.accepted ? ql::parseInt(value) : -1; break;
+    case LevelTag::REAL: field.real = field.accepted ? parseReal(value) : -1.0f; break;
+    case LevelTag::TEXT: field.text = field.accepted ? value : std::string(); break;
+    case LevelTag::VECTOR: tagVector(line, tag.tag, field.vector); break;
     }
-    // The loader's own reader, so the position is exactly the loader's.
-    std::istringstream one(line + "\n");
-    return readVectorTag(one, tag);
+    return field;
 }
 
-int LevelRecordReader::intTag(LoaderLines& lines, const char* tag) {
-    int number;
-    const std::string line = lines.read(number);
-    std::string value;
-    if (!ql::tagValue(line, tag, value)) {
-        report(number, std::string("loader: \"NOT RIGHT TAG\": expected \"") + tag + " <number>\", got \"" +
-                           line + "\"");
-        return -1;
+void LevelRecordReader::readList(LoaderLines& lines, const LevelTag& list, int length, LevelRecord& record) {
+    int dropped = 0;
+    int firstDropped = 0;
+    for (int i = 0; i < length && LevelGrammar::listGoesOn(list, i, lines.good()); ++i) {
+        if (lines.atEnd()) {
+            // Every read from here on is the same empty line past the end of
+            // the file, until the list is full: one problem tells them all.
+            const LevelField field =
+                readField(lines, list, std::max(1, std::min(length, list.listLimit) - i));
+            if (i < list.listLimit) record.fields.push_back(field);
+            break;
+        }
+        LevelField field = readField(lines, list);
+        if (i < list.listLimit) {
+            record.fields.push_back(field);
+        } else if (dropped++ == 0) {
+            firstDropped = field.line;
+        }
     }
-    return ql::parseInt(value);
-}
-
-void LevelRecordReader::stringTag(LoaderLines& lines, const char* tag, std::string& value) {
-    int number;
-    const std::string line = lines.read(number);
-    if (!ql::tagValue(line, tag, value)) {
-        report(number, std::string("loader: \"NOT RIGHT TAG\": expected \"") + tag + " <text>\", got \"" +
-                           line + "\"");
-        value.clear();
-    }
-}
-
-void LevelRecordReader::realTag(LoaderLines& lines, const char* tag, LevelRecord& record) {
-    int number;
-    const std::string line = lines.read(number);
-    std::string value;
-    if (!ql::tagValue(line, tag, value)) {
-        report(number, std::string("loader: \"NOT RIGHT TAG\": expected \"") + tag + " <real>\", got \"" +
-                           line + "\"");
-        record.intensity = -1.0f;
-        return;
-    }
-    record.intensity = parseReal(value);
+    if (dropped > 0)
+        report(firstDropped, "the " + record.keyword + " keeps the first " + std::to_string(list.listLimit) +
+                                 " \"" + list.tag + "\" lines: this one and the " +
+                                 std::to_string(dropped - 1) + " after it are dropped");
 }
 
 void LevelRecordReader::endLine(LoaderLines& lines, const char* token) {
     int number;
     const std::string line = lines.read(number);
     if (line != token)
-        report(number, std::string("loader: \"No end button token\": expected \"") + token + "\", got \"" +
+        report(number, loaderSays(LevelGrammar::NO_END_RECORD) + ": expected \"" + token + "\", got \"" +
                            line + "\"");
 }
 
@@ -98,75 +126,31 @@ void LevelRecordReader::readRecords(LoaderLines& lines) {
     while (lines.good()) {
         int number;
         const std::string keyword = lines.read(number);
+        const LevelRecordKind* kind = LevelGrammar::find(keyword);
+        if (!kind) {
+            if (keyword.empty() && lines.pastEnd() && lines.endsWithLineFeed())
+                report(lines.lineCount(), loaderSays(LevelGrammar::UNKNOWN_LINE) +
+                                              ": the file ends with a line feed after its last record; end "
+                                              "it right after the last end token");
+            else
+                report(number, loaderSays(LevelGrammar::UNKNOWN_LINE) + ": \"" + keyword +
+                                   "\" is not a record keyword");
+            continue;
+        }
         LevelRecord record;
         record.keyword = keyword;
         record.line = number;
-        if (keyword == "button") {
-            vectorTag(lines, "bpos");
-            intTag(lines, "btime");
-            const int count = intTag(lines, "btrigs");
-            for (int i = 0; i < count; ++i) {
-                if (lines.pastEnd()) break; // every further read logs the same
-                int triggerLine;
-                record.triggers.push_back(vectorTag(lines, "ptrig", &triggerLine));
-                record.triggerLines.push_back(triggerLine);
+        int length = 0;
+        for (const LevelTag& tag : kind->tags) {
+            if (tag.isList()) {
+                readList(lines, tag, length, record);
+                continue;
             }
-            endLine(lines, "eob");
-        } else if (keyword == "spike") {
-            const int direction = intTag(lines, "sdir");
-            if (direction < 0 || direction > 2)
-                report(number + 1, "spike direction " + std::to_string(direction) +
-                                       " has no sprite (0 up, 1 left, 2 right): the spike is invisible");
-            vectorTag(lines, "spos");
-            endLine(lines, "eos");
-        } else if (keyword == "cube") {
-            vectorTag(lines, "cpos");
-            endLine(lines, "eoc");
-        } else if (keyword == "horizontal") {
-            intTag(lines, "hlength");
-            vectorTag(lines, "hpos");
-            endLine(lines, "eoh");
-        } else if (keyword == "vertical") {
-            intTag(lines, "vlength");
-            vectorTag(lines, "vpos");
-            endLine(lines, "eov");
-        } else if (keyword == "moving" || keyword == "movingp") {
-            intTag(lines, "mlength");
-            intTag(lines, "minvis");
-            intTag(lines, "mtriggers");
-            vectorTag(lines, "mpos");
-            endLine(lines, "eom");
-        } else if (keyword == "spring") {
-            realTag(lines, "sinten", record);
-            vectorTag(lines, "spos");
-            endLine(lines, "eosp");
-        } else if (keyword == "belt") {
-            realTag(lines, "binten", record);
-            vectorTag(lines, "bpos");
-            endLine(lines, "eob");
-        } else if (keyword == "gun") {
-            intTag(lines, "gdir");
-            vectorTag(lines, "gpos");
-            endLine(lines, "eog");
-        } else if (keyword == "words") {
-            stringTag(lines, "Wwords", record.words);
-            vectorTag(lines, "wpos");
-            endLine(lines, "eog");
-        } else if (keyword == "twoway") {
-            vectorTag(lines, "twpos");
-            vectorTag(lines, "twrpos");
-            vectorTag(lines, "twlpos");
-            endLine(lines, "eotw");
-        } else {
-            if (keyword.empty() && lines.pastEnd() && lines.endsWithLineFeed())
-                report(lines.lineCount(),
-                       "loader: \"Couldnt determine line.\": the file ends with a line feed after its last "
-                       "record; end it right after the last end token");
-            else
-                report(number,
-                       "loader: \"Couldnt determine line.\": \"" + keyword + "\" is not a record keyword");
-            continue;
+            record.fields.push_back(readField(lines, tag));
+            // A list is as long as the integer just before it says.
+            length = record.fields.back().integer;
         }
+        endLine(lines, kind->endToken);
         records.push_back(record);
     }
 }

@@ -1,6 +1,7 @@
 #ifndef LEVEL_RECORD_READER_H
 #define LEVEL_RECORD_READER_H
 
+#include "LevelGrammar.h"
 #include "LintProblem.h"
 #include "Vector.h"
 
@@ -12,22 +13,36 @@ class Object;
 }
 class LoaderLines;
 
+/// One tag line as the loader reads it: its line and its value converted as
+/// the loader converts it, or the reader's error value when the line lacks
+/// the tag (-1, -1.0, empty text, (0, 0)).
+struct LevelField {
+    const LevelTag* tag = nullptr;
+    int line = 0;
+    bool accepted = false;
+    int integer = 0;
+    float real = 0;
+    std::string text;
+    ql::Vector vector;
+};
+
 /// A record as the file gives it, and the object the loader made of it.
 struct LevelRecord {
     std::string keyword;
     int line = 0;
     ql::Object* object = nullptr;
-    /// Button trigger positions and the lines they are on.
-    std::vector<ql::Vector> triggers;
-    std::vector<int> triggerLines;
-    /// Spring or belt intensity; words text.
-    float intensity = 0;
-    std::string words;
+    /// The body's tag lines in file order. Of a list, only the lines the
+    /// loader keeps, and one for all the reads past the end of the file.
+    std::vector<LevelField> fields;
+
+    /// The first field of this kind; nullptr when the record has none.
+    const LevelField* first(LevelTag::Kind kind) const;
 };
 
-/// Re-reads a level file with the loader's own rules and words, keeping the
-/// line each record and position came from, and reports every message the
-/// loader would log together with the line to blame.
+/// Re-reads a level file as the loader reads it, walking the same grammar
+/// (LevelGrammar) with the same line reading, keeping the line each record
+/// and value came from, and reports every message the loader would log
+/// together with the line to blame.
 class LevelRecordReader {
 public:
     LevelRecordReader(const std::string& path, std::vector<LintProblem>& problems)
@@ -44,11 +59,10 @@ public:
 
 private:
     void readRecords(LoaderLines& lines);
-    void realTag(LoaderLines& lines, const char* tag, LevelRecord& record);
-    /// Reads a vector tag line as the loader does; its number goes to lineNumber.
-    ql::Vector vectorTag(LoaderLines& lines, const char* tag, int* lineNumber = nullptr);
-    int intTag(LoaderLines& lines, const char* tag);
-    void stringTag(LoaderLines& lines, const char* tag, std::string& value);
+    void readList(LoaderLines& lines, const LevelTag& list, int length, LevelRecord& record);
+    /// Reads one tag line as the loader's reader of its kind does; reads
+    /// above 1 stands for that many reads past the end of the file.
+    LevelField readField(LoaderLines& lines, const LevelTag& tag, int reads = 1);
     void endLine(LoaderLines& lines, const char* token);
     void report(int line, const std::string& message);
 

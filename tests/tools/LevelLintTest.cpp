@@ -25,6 +25,12 @@ struct Pitfall {
     bool keepHeader = true;
 };
 
+std::string repeated(const std::string& text, int times) {
+    std::string all;
+    for (int i = 0; i < times; ++i) all += text;
+    return all;
+}
+
 void PrintTo(const Pitfall& pitfall, std::ostream* out) {
     *out << pitfall.name;
 }
@@ -110,7 +116,14 @@ INSTANTIATE_TEST_SUITE_P(
         Pitfall{"WrongEndToken", BASE + "\ncube\ncpos 12,10\neob", 34, "loader: \"No end button token\""},
         Pitfall{"WrongIntTag", BASE + "\nhorizontal\nlength 5\nhpos 5,5\neoh", 33,
                 "loader: \"NOT RIGHT TAG\""},
-        Pitfall{"NoEol", "level\nspawn 5,18\nfin 30,18", 25, "loader: \"No end level token.\""}),
+        Pitfall{"NoEol", "level\nspawn 5,18\nfin 30,18", 25, "loader: \"No end level token.\""},
+        // The button keeps 5000 triggers: the 5001st, the only one naming the
+        // second door, is dropped, so nothing switches that door.
+        Pitfall{"DoorNamedOnlyByADroppedTrigger",
+                BASE + "\nbutton\nbpos 10,20\nbtime 30\nbtrigs 5001\n" + repeated("ptrig 60,15\n", 5000) +
+                    "ptrig 61,15\neob\nmoving\nmlength 3\nminvis 0\nmtriggers 0\nmpos 60,15\neom" +
+                    "\nmoving\nmlength 3\nminvis 0\nmtriggers 0\nmpos 61,15\neom",
+                5044, "named by no button trigger"}),
     [](const testing::TestParamInfo<Pitfall>& info) { return std::string(info.param.name); });
 
 TEST(LevelLint, AFinalLineFeedIsAnError) {

@@ -1,0 +1,84 @@
+// The level grammar against the loader: every row of the table, read by its
+// reader, as written and with each of its lines wrong. A reader that reads
+// other tags than its row lists, or in another order, fails here.
+#include "LevelGrammar.h"
+#include "LevelFileFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+using levelfile::level;
+using levelfile::LevelFileTest;
+using levelfile::Messages;
+
+std::string sampleValue(LevelTag::Kind kind) {
+    switch (kind) {
+    case LevelTag::INTEGER: return "1";
+    case LevelTag::REAL: return "-1.5";
+    case LevelTag::TEXT: return "some words";
+    case LevelTag::VECTOR: break;
+    }
+    return "7,9";
+}
+
+// The record as the table describes it (a list one line long, as the
+// integer before it says), with the line at index `wrong` (0 is the first
+// body line; the body's length is the end line) carrying no tag.
+std::string record(const LevelRecordKind& kind, size_t wrong = SIZE_MAX) {
+    std::string text = std::string(kind.keyword) + "\n";
+    for (size_t i = 0; i < kind.tags.size(); ++i)
+        text +=
+            (i == wrong ? "x" : std::string(kind.tags[i].tag) + " ") + sampleValue(kind.tags[i].kind) + "\n";
+    text += wrong == kind.tags.size() ? "eox" : kind.endToken;
+    return text;
+}
+
+TEST_F(LevelFileTest, EveryRowOfTheGrammarReadsItsRecordWithoutAWord) {
+    for (const LevelRecordKind& kind : LevelGrammar::records()) {
+        SCOPED_TRACE(kind.keyword);
+        parser->levelObjects.clear();
+        EXPECT_EQ(load(level(record(kind))), Messages{});
+        EXPECT_EQ(parser->levelObjects.getCount(), 1);
+    }
+}
+
+TEST_F(LevelFileTest, EveryLineOfEveryRecordWithoutItsTagLogsItsKindsMessage) {
+    for (const LevelRecordKind& kind : LevelGrammar::records()) {
+        for (size_t wrong = 0; wrong <= kind.tags.size(); ++wrong) {
+            SCOPED_TRACE(std::string(kind.keyword) + " line " + std::to_string(wrong + 1));
+            parser->levelObjects.clear();
+            Messages expected{wrong < kind.tags.size() ? LevelGrammar::rejection(kind.tags[wrong].kind)
+                                                       : LevelGrammar::NO_END_RECORD};
+            // A list's length read as -1 reads no list: its line is taken for
+            // the end line, and the end token for a keyword.
+            if (wrong + 1 < kind.tags.size() && kind.tags[wrong + 1].isList())
+                expected.insert(expected.end(), {LevelGrammar::NO_END_RECORD, LevelGrammar::UNKNOWN_LINE});
+            EXPECT_EQ(load(level(record(kind, wrong))), expected);
+            EXPECT_EQ(parser->levelObjects.getCount(), 1);
+        }
+    }
+}
+
+TEST(LevelGrammar, KeywordsAndReadersEachHaveOneRow) {
+    // A second row with the same keyword would never be read.
+    std::set<std::string> keywords;
+    for (const LevelRecordKind& kind : LevelGrammar::records()) {
+        EXPECT_TRUE(keywords.insert(kind.keyword).second) << kind.keyword;
+        EXPECT_EQ(LevelGrammar::readBy(kind.reader), &kind) << kind.keyword;
+        EXPECT_EQ(LevelGrammar::find(kind.keyword), &kind) << kind.keyword;
+        // A list is the last tag and follows the integer that gives its length.
+        for (size_t i = 0; i < kind.tags.size(); ++i)
+            if (kind.tags[i].isList()) {
+                EXPECT_EQ(i + 1, kind.tags.size()) << kind.keyword;
+                EXPECT_TRUE(i > 0 && kind.tags[i - 1].kind == LevelTag::INTEGER) << kind.keyword;
+            }
+    }
+    EXPECT_EQ(LevelGrammar::find("moving "), nullptr);
+    EXPECT_EQ(LevelGrammar::find(""), nullptr);
+}
+
+} // namespace
