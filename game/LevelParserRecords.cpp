@@ -56,21 +56,29 @@ void LevelParser::readVerticalWall(std::istream& stream) {
     endRecord(stream, wall, fields.endToken());
 }
 
-void LevelParser::readMovingWall(std::istream& stream) {
-    RecordFields fields(stream, &LevelParser::readMovingWall);
-    MovingWall* wall = new MovingWall(fields.integer());
+namespace {
+
+// Moving walls and platforms read alike: length, visibility, trigger once, place.
+template <class Switched>
+Switched* readSwitched(RecordFields& fields) {
+    auto* wall = new Switched(fields.integer());
     wall->setInvisible(fields.integer() == 1);
     wall->retrigger = fields.integer() == 1;
     wall->setPosition(fields.vector());
+    return wall;
+}
+
+} // namespace
+
+void LevelParser::readMovingWall(std::istream& stream) {
+    RecordFields fields(stream, &LevelParser::readMovingWall);
+    MovingWall* wall = readSwitched<MovingWall>(fields);
     endRecord(stream, wall, fields.endToken());
 }
 
 void LevelParser::readMovingPlatform(std::istream& stream) {
     RecordFields fields(stream, &LevelParser::readMovingPlatform);
-    MovingPlatform* platform = new MovingPlatform(fields.integer());
-    platform->setInvisible(fields.integer() == 1);
-    platform->retrigger = fields.integer() == 1;
-    platform->setPosition(fields.vector());
+    MovingPlatform* platform = readSwitched<MovingPlatform>(fields);
     endRecord(stream, platform, fields.endToken());
 }
 

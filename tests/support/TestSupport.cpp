@@ -7,6 +7,8 @@
 #include "ResourceManager.h"
 #include "StopSignal.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <sys/stat.h>
@@ -79,6 +81,13 @@ void resetProcess() {
     ql::DisplayManager::getInstance().setRecorder(nullptr);
     ql::ResourceManager::getInstance().unloadAll();
     ql::StopSignal::clear();
+}
+
+void expectEventTypes(const std::vector<EventTypeCase>& cases) {
+    for (const EventTypeCase& c : cases) {
+        EXPECT_STREQ(c.constant, c.text) << c.name;
+        EXPECT_EQ(c.made, c.text) << c.name;
+    }
 }
 
 std::vector<std::string> logMessages() {

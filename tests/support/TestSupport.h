@@ -40,6 +40,18 @@ void addResetStep(void (*step)());
 /// The directory under /tmp that holds every case's working directory.
 std::string temporaryDirectory();
 
+/// One event class's type string, written out once more on purpose:
+/// receivers compare against the constants, so a typo in one would go unseen.
+struct EventTypeCase {
+    const char* name;
+    const char* constant;
+    std::string made; // the type a freshly built event carries
+    const char* text;
+};
+
+/// Expects each case's constant and freshly built type to read its text.
+void expectEventTypes(const std::vector<EventTypeCase>& cases);
+
 /// The log's lines so far, without their time stamps.
 std::vector<std::string> logMessages();
 
