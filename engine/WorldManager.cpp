@@ -120,7 +120,7 @@ ObjectArray WorldManager::collisionsAt(const Object* object, const Vector& where
             "WorldManager: the grid found %d objects where the scan found %d (mover at %g, %g)",
             found.getCount(), scanned.getCount(), static_cast<double>(where.x), static_cast<double>(where.y));
     }
-    return scanned;
+    return found;
 }
 
 ObjectArray WorldManager::scanCollisions(const Object* object, const Box& moved) const {

@@ -13,7 +13,8 @@ class Object;
 
 /// How collisionsAt searches: SCAN tests every object in the list, GRID asks
 /// the broad phase (the default; same results, in the same order), VERIFY
-/// does both, returns the scan's result and counts every difference.
+/// does both, counts every difference and returns the grid's result (so a
+/// run in VERIFY mode can also be compared with one in SCAN mode).
 enum class CollisionSearch { SCAN, GRID, VERIFY };
 
 /// Holds every object in the world, moves them with collision detection and
