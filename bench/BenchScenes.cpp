@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 
 namespace benchscenes {
 
@@ -21,7 +22,7 @@ void startLevel(Session& session, int level) {
     LevelParser::getInstance().startLevel(level);
 }
 
-std::vector<ql::Object*> fillWorld(int movers) {
+std::vector<ql::Object*> fillWorld(int movers, int total) {
     ql::WorldManager& world = ql::WorldManager::getInstance();
     std::vector<ql::Object*> made;
     // Two floors the movers stand on, and their cubes one row above them.
@@ -36,7 +37,7 @@ std::vector<ql::Object*> fillWorld(int movers) {
         made.push_back(cube);
     }
     // Scenery over the top rows, overlapping itself, until the world is full.
-    for (int i = 0; !world.liveObjects().isFull(); ++i) {
+    for (int i = 0; !world.liveObjects().isFull() && world.liveObjects().getCount() < total; ++i) {
         const ql::Vector at(static_cast<float>(i % 78), static_cast<float>((i / 78) % 8));
         ql::Object* scenery = nullptr;
         switch (i % 3) {
@@ -48,6 +49,19 @@ std::vector<ql::Object*> fillWorld(int movers) {
         made.push_back(scenery);
     }
     return made;
+}
+
+std::string writeCubeLevel(int cubes) {
+    // The 24 header lines a level starts with; only the records matter here.
+    std::string text;
+    for (int row = 0; row < 24; ++row) text += "..........\n";
+    text += "eol\nspawn 10,2\nfin 70,20\nhorizontal\nhlength 80\nhpos 0,22\neoh\n";
+    for (int i = 0; i < cubes; ++i)
+        text +=
+            "cube\ncpos " + std::to_string(1 + i % 78) + "," + std::to_string(1 + (i / 78) % 20) + "\neoc\n";
+    const std::string path = "cubes-" + std::to_string(cubes) + ".txt";
+    std::ofstream(path) << text;
+    return path;
 }
 
 void emptyWorld(std::vector<ql::Object*>& made) {

@@ -4,6 +4,10 @@
 #include "ReplayFile.h"
 #include "Session.h"
 
+#include "ObjectArray.h"
+
+#include <string>
+
 #include <vector>
 
 namespace ql {
@@ -21,9 +25,13 @@ void clearWorld();
 /// the Player standing at the spawn with both speeds 0.
 void startLevel(Session& session, int level);
 
-/// Fills the world to its 5,000 objects: scenery (walls, words) everywhere
-/// and movers cubes on floors, next to the Player. Returns what it made.
-std::vector<ql::Object*> fillWorld(int movers);
+/// Fills the world to total objects (at most its 5,000): scenery (walls,
+/// words) everywhere and movers cubes on floors, next to the Player. Returns
+/// what it made.
+std::vector<ql::Object*> fillWorld(int movers, int total = ql::MAX_OBJECTS);
+/// Writes a level file of cubes cube records (a pile over the whole screen
+/// above one floor) into the working directory and returns its path.
+std::string writeCubeLevel(int cubes);
 /// Deletes what fillWorld made.
 void emptyWorld(std::vector<ql::Object*>& made);
 

@@ -85,11 +85,25 @@ void report(benchmark::State& state, const std::vector<double>& times) {
     state.counters["worst_%frame"] = 100.0 * s.worst / FRAME_US;
 }
 
+// The world's collision search for one benchmark (the grid again after it),
+// so that the scan and the grid are measured in the same run.
+struct SearchChoice {
+    explicit SearchChoice(ql::CollisionSearch search) {
+        ql::WorldManager::getInstance().setCollisionSearch(search);
+    }
+    ~SearchChoice() { ql::WorldManager::getInstance().setCollisionSearch(ql::CollisionSearch::GRID); }
+};
+
+ql::CollisionSearch searchOf(const benchmark::State& state, int index) {
+    return state.range(index) != 0 ? ql::CollisionSearch::GRID : ql::CollisionSearch::SCAN;
+}
+
 // One iteration is one frame of the level's replay, from the level's start to
 // its exit, again and again; restarts are not timed. Headless (drawn into the
 // cell grid) the thread's CPU time is taken; in the window, the wall time,
 // since the drawing is finished by other threads and the X server.
-void levelFrame(benchmark::State& state, int level, bool windowed) {
+void levelFrame(benchmark::State& state, int level, bool windowed, ql::CollisionSearch search) {
+    const SearchChoice chosen(search);
     const ReplayFile& replay = replays[level];
     if (replay.level.empty()) {
         state.SkipWithError("no replay for this level");
@@ -132,11 +146,13 @@ void levelFrame(benchmark::State& state, int level, bool windowed) {
 // 5,000 objects: scenery, cubes on two floors pushed now and then, and the
 // Player walking to and fro.
 void fullWorldFrame(benchmark::State& state) {
+    const SearchChoice chosen(searchOf(state, 2));
     benchscenes::clearWorld();
     LevelParser& parser = LevelParser::getInstance();
     parser.player.setPosition(ql::Vector(1, 19));
     parser.exit.setPosition(ql::Vector(-10, -10));
-    std::vector<ql::Object*> made = benchscenes::fillWorld(static_cast<int>(state.range(0)));
+    std::vector<ql::Object*> made =
+        benchscenes::fillWorld(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     state.counters["objects"] = ql::WorldManager::getInstance().liveObjects().getCount();
     std::vector<double> times;
     std::vector<int> held;
@@ -158,6 +174,32 @@ void fullWorldFrame(benchmark::State& state) {
     report(state, times);
     benchscenes::emptyWorld(made);
     ql::WorldManager::getInstance().deleteQueued();
+}
+
+// A level of that many cube records (the world takes the first 5,000
+// objects): a pile over the whole screen falling onto one floor, played with
+// no key held from its start.
+void cubeLevelFrame(benchmark::State& state) {
+    const SearchChoice chosen(searchOf(state, 1));
+    benchscenes::clearWorld();
+    session->input().reset();
+    session->startLevel(benchscenes::writeCubeLevel(static_cast<int>(state.range(0))));
+    std::vector<double> times;
+    for (auto _ : state) {
+        const double start = threadMicros();
+        session->frame();
+        const double took = threadMicros() - start;
+        state.SetIterationTime(took / 1e6);
+        times.push_back(took);
+    }
+    state.counters["objects"] = ql::WorldManager::getInstance().liveObjects().getCount();
+    report(state, times);
+    // The 24 levels registered again, in play order, for the benchmarks after.
+    LevelParser& parser = LevelParser::getInstance();
+    parser.startLevelFile(StartupResources::LEVELS[0]);
+    for (int level = 1; level < StartupResources::LEVEL_COUNT; ++level)
+        parser.addLevel(StartupResources::LEVELS[level]);
+    benchscenes::clearWorld();
 }
 
 // A full screen of 1920 cells through the display's drawFrame, then the
@@ -268,17 +310,33 @@ int main(int argc, char** argv) {
                 if (c == ' ') c = '_';
             const std::string group = windowed ? "WindowLevelFrame/" : "LevelFrame/";
             // Long enough for the whole replay, which takes a few hundred frames.
-            benchmark::RegisterBenchmark((group + std::to_string(level + 1) + "_" + name).c_str(), levelFrame,
-                                         level, windowed)
-                ->UseManualTime()
-                ->MinTime(windowed ? 3.0 : 0.5)
-                ->Unit(benchmark::kMicrosecond);
+            // Headless, the scan is measured too; the window's cost is the drawing.
+            for (bool grid : {true, false}) {
+                if (windowed && !grid) continue;
+                const std::string suffix = windowed ? "" : grid ? "/grid" : "/scan";
+                benchmark::RegisterBenchmark(
+                    (group + std::to_string(level + 1) + "_" + name + suffix).c_str(), levelFrame, level,
+                    windowed, grid ? ql::CollisionSearch::GRID : ql::CollisionSearch::SCAN)
+                    ->UseManualTime()
+                    ->MinTime(windowed ? 3.0 : 0.5)
+                    ->Unit(benchmark::kMicrosecond);
+            }
         }
     }
-    benchmark::RegisterBenchmark("FullWorldFrame/movers", fullWorldFrame)
-        ->Arg(36)
+    // The full world, and how a frame grows with the number of objects.
+    benchmark::RegisterBenchmark("FullWorldFrame", fullWorldFrame)
+        ->ArgNames({"movers", "objects", "grid"})
+        ->ArgsProduct({{36}, {100, 500, 1000, 2000, 5000}, {0, 1}})
         ->UseManualTime()
+        ->MinTime(0.3)
         ->Unit(benchmark::kMicrosecond);
+    // The scan takes about a second a frame here: a few frames each.
+    benchmark::RegisterBenchmark("CubeLevelFrame", cubeLevelFrame)
+        ->ArgNames({"cubes", "grid"})
+        ->ArgsProduct({{6000}, {0, 1}})
+        ->Iterations(8)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
     if (window) {
         benchmark::RegisterBenchmark("WindowFullScreen/draw", windowFullScreen)
             ->Arg(1)

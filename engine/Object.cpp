@@ -28,8 +28,33 @@ Object::~Object() {
     WorldManager::getInstance().removeObject(this);
 }
 
+Object& Object::operator=(const Object& other) {
+    type = other.type;
+    box = other.box;
+    position = other.position;
+    direction = other.direction;
+    speed = other.speed;
+    sprite = other.sprite;
+    spriteCentered = other.spriteCentered;
+    spriteIndex = other.spriteIndex;
+    spriteSlowdown = other.spriteSlowdown;
+    slowdownCount = other.slowdownCount;
+    altitude = other.altitude;
+    solidity = other.solidity;
+    transparency = other.transparency;
+    ownedByWorld = other.ownedByWorld;
+    WorldManager::getInstance().objectPlaced(this);
+    return *this;
+}
+
 void Object::setPosition(const Vector& newPosition) {
     position = newPosition;
+    WorldManager::getInstance().objectPlaced(this);
+}
+
+void Object::setBox(const Box& newBox) {
+    box = newBox;
+    WorldManager::getInstance().objectPlaced(this);
 }
 
 int Object::eventHandler(const Event*) {
@@ -50,6 +75,7 @@ void Object::setSprite(Sprite* newSprite) {
     if (sprite) {
         box.horizontal = static_cast<float>(sprite->getWidth());
         box.vertical = static_cast<float>(sprite->getHeight());
+        WorldManager::getInstance().objectPlaced(this);
     }
 }
 

@@ -29,7 +29,7 @@ public:
     virtual ~Object();
 
     /// Copies every field; world membership stays each object's own.
-    Object& operator=(const Object& other) = default;
+    Object& operator=(const Object& other);
     Object(const Object&) = delete;
 
     /// Sets the position with no collision test; moves that must respect
@@ -43,7 +43,7 @@ public:
     void setType(const std::string& newType) { type = newType; }
     const std::string& getType() const { return type; }
     const Vector& getPosition() const { return position; }
-    void setBox(const Box& newBox) { box = newBox; }
+    void setBox(const Box& newBox);
     const Box& getBox() const { return box; }
 
     /// speed = |v|; direction = v / |v|, or v itself when |v| is 0.

@@ -1,9 +1,22 @@
 #include "ObjectArray.h"
 
+#include <algorithm>
+
 namespace ql {
 
-ObjectArray::ObjectArray() : count(0) {
-    for (Object*& item : items) item = nullptr;
+// Slots at or past count are never read, so they are left as they are.
+ObjectArray::ObjectArray() : count(0) {}
+
+ObjectArray::ObjectArray(const ObjectArray& other) : count(other.count) {
+    std::copy(other.items, other.items + other.count, items);
+}
+
+ObjectArray& ObjectArray::operator=(const ObjectArray& other) {
+    if (this != &other) {
+        count = other.count;
+        std::copy(other.items, other.items + other.count, items);
+    }
+    return *this;
 }
 
 int ObjectArray::insert(Object* object) {

@@ -10,11 +10,14 @@ class Object;
 constexpr int MAX_OBJECTS = 5000;
 
 /// A fixed-capacity list of object pointers. A plain value: copying it copies
-/// the count and every slot, and it owns none of the objects it points to.
+/// the count and the entries (only the used slots are ever read, so only they
+/// are copied), and it owns none of the objects it points to.
 /// Entries keep their insertion order; removal closes the gap.
 class ObjectArray {
 public:
     ObjectArray();
+    ObjectArray(const ObjectArray& other);
+    ObjectArray& operator=(const ObjectArray& other);
 
     /// Appends the pointer (duplicates allowed). -1 when full, else 0.
     int insert(Object* object);

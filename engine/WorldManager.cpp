@@ -2,7 +2,11 @@
 
 #include "DisplayManager.h"
 #include "EngineEvents.h"
+#include "LogManager.h"
 #include "Object.h"
+
+#include <cstdlib>
+#include <cstring>
 
 namespace ql {
 
@@ -16,6 +20,12 @@ WorldManager::WorldManager() = default;
 int WorldManager::startUp() {
     objects.clear();
     deletions.clear();
+    broadPhase.clear();
+    if (const char* chosen = std::getenv("QUILLON_COLLISIONS")) {
+        if (std::strcmp(chosen, "scan") == 0) search = CollisionSearch::SCAN;
+        if (std::strcmp(chosen, "grid") == 0) search = CollisionSearch::GRID;
+        if (std::strcmp(chosen, "verify") == 0) search = CollisionSearch::VERIFY;
+    }
     const DisplayManager& display = DisplayManager::getInstance();
     boundary =
         Box(Vector(0, 0), static_cast<float>(display.getColumns()), static_cast<float>(display.getRows()));
@@ -29,6 +39,7 @@ void WorldManager::shutDown() {
     deleteOwnedObjects();
     objects.clear();
     deletions.clear();
+    broadPhase.clear();
     ++resetCount;
     started = false;
 }
@@ -44,11 +55,32 @@ void WorldManager::deleteOwnedObjects() {
 }
 
 void WorldManager::insertObject(Object* object) {
-    objects.insert(object);
+    if (objects.insert(object) != 0) return;
+    ++nextOrder;
+    if (search != CollisionSearch::SCAN) broadPhase.add(object, nextOrder);
 }
 
 int WorldManager::removeObject(Object* object) {
-    return objects.remove(object);
+    if (objects.remove(object) != 0) return -1;
+    if (search != CollisionSearch::SCAN) broadPhase.remove(object);
+    return 0;
+}
+
+void WorldManager::objectPlaced(const Object* object) {
+    if (search != CollisionSearch::SCAN) broadPhase.place(object);
+}
+
+void WorldManager::setCollisionSearch(CollisionSearch chosen) {
+    // The scan keeps no grid, so one is built from the list when needed.
+    if (search == CollisionSearch::SCAN && chosen != CollisionSearch::SCAN) rebuildBroadPhase();
+    search = chosen;
+    searchMismatches = 0;
+    searchesCompared = 0;
+}
+
+void WorldManager::rebuildBroadPhase() {
+    broadPhase.clear();
+    for (int i = 0; i < objects.getCount(); ++i) broadPhase.add(objects[i], ++nextOrder);
 }
 
 int WorldManager::queueDelete(Object* object) {
@@ -72,8 +104,27 @@ int WorldManager::broadcast(const Event& event) {
 }
 
 ObjectArray WorldManager::collisionsAt(const Object* object, const Vector& where) const {
-    ObjectArray result;
     const Box moved = worldBox(object->getBox(), where);
+    if (search == CollisionSearch::SCAN || !broadPhase.isUsable()) return scanCollisions(object, moved);
+    ObjectArray found;
+    if (!broadPhase.collisions(object, moved, found)) return scanCollisions(object, moved);
+    if (search == CollisionSearch::GRID) return found;
+
+    ObjectArray scanned = scanCollisions(object, moved);
+    ++searchesCompared;
+    bool same = found.getCount() == scanned.getCount();
+    for (int i = 0; same && i < scanned.getCount(); ++i) same = found[i] == scanned[i];
+    if (!same) {
+        ++searchMismatches;
+        LogManager::getInstance().writeLog(
+            "WorldManager: the grid found %d objects where the scan found %d (mover at %g, %g)",
+            found.getCount(), scanned.getCount(), static_cast<double>(where.x), static_cast<double>(where.y));
+    }
+    return found;
+}
+
+ObjectArray WorldManager::scanCollisions(const Object* object, const Box& moved) const {
+    ObjectArray result;
     const int count = objects.getCount();
     for (int i = 0; i < count; ++i) {
         const Object* other = objects[i];

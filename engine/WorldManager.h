@@ -2,6 +2,7 @@
 #define QL_WORLD_MANAGER_H
 
 #include "Box.h"
+#include "BroadPhase.h"
 #include "Manager.h"
 #include "ObjectArray.h"
 
@@ -9,6 +10,12 @@ namespace ql {
 
 class Event;
 class Object;
+
+/// How collisionsAt searches: SCAN tests every object in the list, GRID asks
+/// the broad phase (the default; same results, in the same order), VERIFY
+/// does both, counts every difference and returns the grid's result (so a
+/// run in VERIFY mode can also be compared with one in SCAN mode).
+enum class CollisionSearch { SCAN, GRID, VERIFY };
 
 /// Holds every object in the world, moves them with collision detection and
 /// delivers events. Objects enter and leave the lists in their own
@@ -60,6 +67,18 @@ public:
     /// would meet if it stood at where, in world order.
     ObjectArray collisionsAt(const Object* object, const Vector& where) const;
 
+    /// Chooses how collisionsAt searches (results never depend on it). The
+    /// environment variable QUILLON_COLLISIONS (scan, grid or verify), when
+    /// set, chooses it again at every startUp.
+    void setCollisionSearch(CollisionSearch search);
+    CollisionSearch getCollisionSearch() const { return search; }
+    /// Searches in VERIFY mode whose two answers differed (each also logged),
+    /// and searches compared, since the last setCollisionSearch.
+    long long getSearchMismatches() const { return searchMismatches; }
+    long long getSearchesCompared() const { return searchesCompared; }
+    /// The object's position or box changed. Called by Object only.
+    void objectPlaced(const Object* object);
+
     /// Moves the object to where unless a SOLID object stops a SOLID mover.
     /// Both parties of every collision get an EventCollision, mover first; a
     /// mover left outside the boundary gets an EventOut. 0 moved, -1 stopped.
@@ -83,6 +102,8 @@ public:
 
 private:
     WorldManager();
+    ObjectArray scanCollisions(const Object* object, const Box& moved) const;
+    void rebuildBroadPhase();
 
     ObjectArray objects;
     ObjectArray deletions;
@@ -92,6 +113,12 @@ private:
     int moveDepth = 0;
     int deepestMove = 0;
     long long moveCalls = 0;
+    // The grid only narrows the search, so a query may update its scratch.
+    mutable BroadPhase broadPhase;
+    CollisionSearch search = CollisionSearch::GRID;
+    std::uint64_t nextOrder = 0;
+    mutable long long searchMismatches = 0;
+    mutable long long searchesCompared = 0;
 };
 
 } // namespace ql

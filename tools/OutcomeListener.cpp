@@ -17,6 +17,13 @@ int OutcomeListener::currentFrame() {
     return ql::GameManager::getInstance().getStepCount() + 1;
 }
 
+void OutcomeListener::forget() {
+    exitCount = 0;
+    firstExitFrame = -1;
+    reloadCount = 0;
+    gameOverFrame = -1;
+}
+
 int OutcomeListener::eventHandler(const ql::Event* event) {
     const std::string& type = event->getType();
     if (type == EventNextLevel::TYPE) {

@@ -13,6 +13,9 @@ public:
     OutcomeListener();
 
     int eventHandler(const ql::Event* event) override;
+    /// Forgets everything seen, so that one session can play one replay
+    /// after another.
+    void forget();
 
     /// Number of "next" events seen.
     int exitCount = 0;

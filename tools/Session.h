@@ -53,6 +53,8 @@ public:
     ql::ScriptedInputSource& input() { return script; }
     const ql::CellGrid& picture() const { return grid; }
     const OutcomeListener& outcome() const { return *listener; }
+    /// Forgets the exits, reloads and game over seen so far.
+    void forgetOutcome() { listener->forget(); }
 
 private:
     ql::ScriptedInputSource script;
