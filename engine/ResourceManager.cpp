@@ -7,6 +7,8 @@
 #include "LogManager.h"
 #include "Sprite.h"
 
+#include <SFML/System/Err.hpp>
+
 #include <cstring>
 #include <fstream>
 
@@ -37,6 +39,9 @@ ResourceManager& ResourceManager::getInstance() {
 ResourceManager::ResourceManager() : spriteCount(0), soundCount(0) {
     setType("ResourceManager");
     for (Sprite*& sprite : sprites) sprite = nullptr;
+    // SFML's error stream is a function-local static: made now, it outlives
+    // this manager, whose destructor mutes it while the sounds go.
+    sf::err();
 }
 
 ResourceManager::~ResourceManager() {
