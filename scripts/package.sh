@@ -8,7 +8,11 @@ set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${1:-$root/build-package}"
 # The prefix /usr is built into the game: it looks for /usr/share/quillon.
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DCMAKE_INSTALL_PREFIX=/usr > /dev/null
+options=(-DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr)
+# A fresh folder builds only what the package needs; an existing one (the
+# test command's release build) keeps its tests and is only brought up to date.
+[ -f "$build/CMakeCache.txt" ] || options+=(-DBUILD_TESTING=OFF)
+cmake -S "$root" -B "$build" "${options[@]}" > /dev/null
 cmake --build "$build" -j"$(nproc)" > /dev/null
 rm -f "$build"/quillon_*.deb
 (cd "$build" && cpack -G DEB > /dev/null)

@@ -14,7 +14,8 @@ jobs="$(nproc)"
 for type in Release Sanitize; do
     build="$root/build-test-${type,,}"
     echo "=== $type build ==="
-    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE="$type" > /dev/null
+    # The prefix of the Debian package: the release build is packaged below.
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE="$type" -DCMAKE_INSTALL_PREFIX=/usr > /dev/null
     cmake --build "$build" -j"$jobs"
     ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
     LSAN_OPTIONS="suppressions=$root/tests/lsan.supp" \
@@ -22,7 +23,7 @@ for type in Release Sanitize; do
 done
 
 echo "=== Debian package, unpacked and played; the example against it ==="
-"$root/tests/package/check_package.sh" "$root/build-test-package"
+"$root/tests/package/check_package.sh" "$root/build-test-release"
 
 echo "=== Fuzz targets (clang, libFuzzer) ==="
 fuzz_build="$root/build-test-fuzz"
