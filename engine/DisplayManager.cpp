@@ -51,7 +51,11 @@ int DisplayManager::startUp() {
     // leaving the server clientless.
     windowSystem.close();
     // A font path that is a directory or a FIFO would hang the font library.
-    if (!isReadableFile(FONT_FILE_NAME) || !font.loadFromFile(FONT_FILE_NAME)) return -1;
+    if (!isReadableFile(FONT_FILE_NAME) || !font.loadFromFile(FONT_FILE_NAME)) {
+        // Without the font the window stays black: the log says why.
+        LogManager::getInstance().writeLog("cannot load the font %s", FONT_FILE_NAME);
+        return -1;
+    }
     started = true;
     return 0;
 }

@@ -18,7 +18,7 @@ LogManager::~LogManager() {
 
 int LogManager::startUp() {
     closeFile();
-    logFile = std::fopen(LOG_FILE_NAME, "w");
+    logFile = std::fopen(filePath.c_str(), "w");
     if (!logFile) return -1;
     started = true;
     return 0;

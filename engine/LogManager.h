@@ -8,7 +8,8 @@
 
 namespace ql {
 
-/// Name of the log file, in the working directory.
+/// Name of the log file, in the working directory unless setFilePath names
+/// another place before start-up.
 constexpr const char* LOG_FILE_NAME = "quillon.log";
 /// Copies of one message written in a row before the rest are only counted:
 /// far more than a data file with a few faults writes (a sprite with four bad
@@ -34,6 +35,12 @@ public:
     /// Reports copies still counted, then closes the file if it is open.
     void shutDown() override;
 
+    /// Where the next startUp opens the log: LOG_FILE_NAME (in the working
+    /// directory) unless changed. An installed game sets a path in the user's
+    /// state directory here before start-up.
+    void setFilePath(const std::string& path) { filePath = path; }
+    const std::string& getFilePath() const { return filePath; }
+
     /// With flushing on, every line reaches the disk as soon as it is written;
     /// turning it on also writes out the lines written before.
     void setFlush(bool flush);
@@ -55,6 +62,7 @@ private:
     void reportRepeats();
     void closeFile();
 
+    std::string filePath = LOG_FILE_NAME;
     bool flushEachLine = false;
     std::FILE* logFile = nullptr;
     std::string lastMessage;

@@ -1,10 +1,13 @@
 #include "ResourceManager.h"
 
+#include "AudioErrorMute.h"
 #include "Color.h"
 #include "FileCheck.h"
 #include "LineReader.h"
 #include "LogManager.h"
 #include "Sprite.h"
+
+#include <SFML/System/Err.hpp>
 
 #include <cstring>
 #include <fstream>
@@ -36,10 +39,19 @@ ResourceManager& ResourceManager::getInstance() {
 ResourceManager::ResourceManager() : spriteCount(0), soundCount(0) {
     setType("ResourceManager");
     for (Sprite*& sprite : sprites) sprite = nullptr;
+    // SFML's error stream is a function-local static: made now, it outlives
+    // this manager, whose destructor mutes it while the sounds go.
+    sf::err();
 }
 
 ResourceManager::~ResourceManager() {
     for (int i = 0; i < spriteCount; ++i) delete sprites[i];
+    AudioErrorMute mute(noAudioDevice);
+    // Each sound goes before the buffer it plays.
+    for (SoundEntry& entry : sounds) {
+        entry.sound.reset();
+        entry.buffer.reset();
+    }
 }
 
 int ResourceManager::startUp() {
@@ -59,8 +71,9 @@ void ResourceManager::shutDown() {
 
 void ResourceManager::unloadAll() {
     shutDown();
+    AudioErrorMute mute(noAudioDevice);
     for (int i = 0; i < soundCount; ++i) {
-        sounds[i].sound.stop();
+        sounds[i].sound->stop();
         sounds[i].name.clear();
     }
     soundCount = 0;
@@ -144,26 +157,49 @@ Sprite* ResourceManager::getSprite(std::string name) const {
 int ResourceManager::loadSound(std::string path, std::string name) {
     if (soundCount == MAX_SOUNDS) return -1;
     SoundEntry& entry = sounds[soundCount];
+    prepareSlot(entry);
+    AudioErrorMute mute(noAudioDevice);
     // The decoders wait forever on a directory or a FIFO: such paths fail
     // before them, like a missing file.
-    if (!isReadableFile(path) || !entry.buffer.loadFromFile(path)) return -1;
-    entry.sound.setBuffer(entry.buffer);
+    if (!isReadableFile(path) || !entry.buffer->loadFromFile(path)) return -1;
+    entry.sound->setBuffer(*entry.buffer);
     entry.name = name;
     ++soundCount;
     return 0;
 }
 
+void ResourceManager::prepareSlot(SoundEntry& entry) {
+    if (entry.buffer) return;
+    if (!audioChecked) {
+        // The first OpenAL object opens the device; SFML reports a failure
+        // on its error stream, caught here.
+        AudioErrorMute probe(true);
+        entry.buffer = std::make_unique<sf::SoundBuffer>();
+        entry.sound = std::make_unique<sf::Sound>();
+        audioChecked = true;
+        noAudioDevice = probe.captured().find("Failed to open the audio device") != std::string::npos;
+        if (noAudioDevice) LogManager::getInstance().writeLog("no audio device: the sounds are silent");
+        return;
+    }
+    AudioErrorMute mute(noAudioDevice);
+    entry.buffer = std::make_unique<sf::SoundBuffer>();
+    entry.sound = std::make_unique<sf::Sound>();
+}
+
 sf::Sound* ResourceManager::getSound(std::string name) {
     for (int i = 0; i < soundCount; ++i)
-        if (sounds[i].name == name) return &sounds[i].sound;
+        if (sounds[i].name == name) return sounds[i].sound.get();
     return nullptr;
 }
 
 void ResourceManager::playSound(const std::string& name) {
     sf::Sound* sound = getSound(name);
     if (!sound) return;
-    sound->setLoop(false);
-    sound->play();
+    {
+        AudioErrorMute mute(noAudioDevice);
+        sound->setLoop(false);
+        sound->play();
+    }
     if (soundObserver) soundObserver(name);
 }
 

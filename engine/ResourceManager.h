@@ -50,6 +50,9 @@ public:
     /// Plays a sound once, not looping, if it is loaded. Tells the observer,
     /// if there is one, what was played.
     void playSound(const std::string& name);
+    /// True when no sound device could be opened (known once a sound has
+    /// been loaded): sounds load and "play" silently, the log says so once.
+    bool hasNoAudioDevice() const { return noAudioDevice; }
     /// Called with the name of every sound played (tests, replay tools).
     void setSoundObserver(std::function<void(const std::string&)> observer);
 
@@ -67,8 +70,14 @@ private:
 
     Sprite* sprites[MAX_SPRITES];
     int spriteCount;
+    // Makes the slot's OpenAL objects if it has none yet; the first time in
+    // the process, finds out whether there is a sound device at all.
+    void prepareSlot(SoundEntry& entry);
+
     SoundEntry sounds[MAX_SOUNDS];
     int soundCount;
+    bool audioChecked = false;
+    bool noAudioDevice = false; // then SFML's audio errors are muted
     std::function<void(const std::string&)> soundObserver;
 };
 

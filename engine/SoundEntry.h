@@ -3,15 +3,18 @@
 
 #include <SFML/Audio.hpp>
 
+#include <memory>
 #include <string>
 
 namespace ql {
 
-/// One loaded sound. Entries never move, so a pointer to the sound stays
-/// valid for the whole run.
+/// One slot of the sound table. Its OpenAL objects are made when a sound is
+/// first loaded into the slot, not with the table: a machine without a sound
+/// device then meets a handful of them, not 256. Slots never move and keep
+/// their objects, so a pointer to the sound stays valid for the whole run.
 struct SoundEntry {
-    sf::Sound sound;
-    sf::SoundBuffer buffer;
+    std::unique_ptr<sf::SoundBuffer> buffer;
+    std::unique_ptr<sf::Sound> sound;
     std::string name;
 };
 

@@ -1,3 +1,5 @@
+#include "CommandLine.h"
+#include "DataLocation.h"
 #include "DisplayManager.h"
 #include "GameManager.h"
 #include "LogManager.h"
@@ -17,10 +19,13 @@ constexpr int SIGNAL_STATUS_BASE = 128;
 
 } // namespace
 
-// Arguments are ignored: the game reads everything from its working directory.
-int main() {
+// "--help" and "--version" answer; other arguments are ignored. The data and
+// the log stay in the working directory when it holds the data (DataLocation).
+int main(int argc, char** argv) {
+    if (CommandLine::answer(argc, argv, stdout)) return 0;
     ql::StopSignal::install();
     ql::GameManager& game = ql::GameManager::getInstance();
+    DataLocation::apply();
     game.startUp();
     ql::LogManager::getInstance().setFlush(true);
     const ql::DisplayManager& display = ql::DisplayManager::getInstance();

@@ -57,7 +57,9 @@ wait "$game_pid"
 status=$?
 game_pid=""
 [ "$status" -eq 0 ] || fail "exit status $status: $(head -c 2000 game.out)"
-# Exactly what missing files leave: the exit's own warning, nothing from the readers.
+# Exactly what missing files leave: the font's line and the exit's own warning,
+# nothing from the readers.
 [ "$(cut -c11- quillon.log)" = "I STARTED
+cannot load the font ql-font.ttf
 Exit::Exit(): Warning! Sprite 'exit' not found" ] || fail "the log is not what missing files leave: $(cat quillon.log)"
 echo "PASS: a FIFO font, a directory sound and a FIFO sprite fail like missing files"

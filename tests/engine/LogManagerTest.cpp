@@ -85,6 +85,26 @@ TEST(LogManager, ALogThatCannotBeOpenedFailsStartUpAndWritingIsHarmless) {
     std::filesystem::remove(ql::LOG_FILE_NAME);
 }
 
+TEST(LogManager, AFilePathSetBeforeStartUpIsWhereTheLogGoesAndNotTheWorkingDirectory) {
+    std::filesystem::create_directory("state");
+    ql::LogManager& log = ql::LogManager::getInstance();
+    EXPECT_EQ(log.getFilePath(), ql::LOG_FILE_NAME);
+    log.setFilePath("state/game.log");
+    ASSERT_EQ(log.startUp(), 0);
+    log.setFlush(true);
+    log.writeLog("I STARTED");
+    log.shutDown();
+    std::ifstream file("state/game.log");
+    std::string line;
+    ASSERT_TRUE(std::getline(file, line));
+    EXPECT_TRUE(isStamped(line, "I STARTED")) << line;
+    EXPECT_FALSE(std::filesystem::exists(ql::LOG_FILE_NAME));
+    // An empty path opens nothing; writing stays harmless.
+    log.setFilePath("");
+    EXPECT_EQ(log.startUp(), -1);
+    EXPECT_EQ(log.writeLog("nowhere"), 0);
+}
+
 struct RepeatCase {
     const char* name;
     std::vector<std::string> written;

@@ -77,6 +77,7 @@ void resetProcess() {
     game.setStepCount(0);
     game.setClock(nullptr);
     ql::LogManager::getInstance().setFlush(false);
+    ql::LogManager::getInstance().setFilePath(ql::LOG_FILE_NAME);
     ql::InputManager::getInstance().setSource(nullptr);
     ql::DisplayManager::getInstance().setRecorder(nullptr);
     ql::ResourceManager::getInstance().unloadAll();
