@@ -47,14 +47,8 @@ game_pid=$!
 wait_for_window "$game_pid" || fail "the window did not appear: $(head -c 300 game.out)"
 sleep 1
 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-xdotool key Escape
-for _ in $(seq 1 50); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$game_pid" 2>/dev/null && fail "Escape did not end the game: start-up hangs on a path"
-wait "$game_pid"
-status=$?
+quit_with_escape "$game_pid" || fail "Escape did not end the game: start-up hangs on a path"
+status=$exit_status
 game_pid=""
 [ "$status" -eq 0 ] || fail "exit status $status: $(head -c 2000 game.out)"
 # Exactly what missing files leave: the font's line and the exit's own warning,

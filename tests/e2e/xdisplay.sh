@@ -53,3 +53,18 @@ wait_for_window() {
     done
     return 1
 }
+
+# quit_with_escape <pid>: presses Escape in the focused window and waits up to
+# five seconds for the program to end; sets "exit_status" to its status, or
+# fails (leaving it running for the caller's clean-up) if it does not end.
+quit_with_escape() {
+    xdotool key Escape
+    for _ in $(seq 1 50); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$1" 2>/dev/null && return 1
+    wait "$1"
+    exit_status=$?
+    return 0
+}

@@ -64,14 +64,8 @@ import -window "$window" "$work/title.png" || fail "no screenshot"
 # The title picture is cyan: a screen without it has not read the data.
 cyan="$(convert "$work/title.png" -fill black +opaque cyan -fill white -opaque cyan -format '%[fx:mean]' info:)"
 awk -v c="$cyan" 'BEGIN { exit !(c > 0.002) }' || fail "the title does not show (cyan share $cyan)"
-xdotool key Escape
-for _ in $(seq 1 50); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$game_pid" 2>/dev/null && fail "Escape did not end the game"
-wait "$game_pid"
-status=$?
+quit_with_escape "$game_pid" || fail "Escape did not end the game"
+status=$exit_status
 game_pid=""
 [ "$status" -eq 0 ] || fail "exit status $status"
 log="$work/home/.local/state/quillon/quillon.log"
@@ -92,14 +86,8 @@ xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window
 xdotool keydown d
 sleep 2.5
 xdotool keyup d
-xdotool key Escape
-for _ in $(seq 1 50); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$game_pid" 2>/dev/null && fail "Escape did not end the example"
-wait "$game_pid"
-status=$?
+quit_with_escape "$game_pid" || fail "Escape did not end the example"
+status=$exit_status
 game_pid=""
 [ "$status" -eq 0 ] || fail "the example's exit status $status"
 grep -q "bump 1$" quillon.log || fail "the walker never bumped into the wall: $(head -c 300 quillon.log)"
