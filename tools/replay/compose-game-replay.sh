@@ -3,7 +3,7 @@
 # (the replay runner taps it with the first frame), then each level's keys up
 # to the frame in which its exit is reached, in play order. The result is
 # played once to check it reaches the game-over picture with no death.
-# Usage: tools/compose-game-replay.sh <quillon-replay binary>   (from the repository root)
+# Usage: tools/replay/compose-game-replay.sh <quillon-replay binary>   (from the repository root)
 set -euo pipefail
 replay_tool="$1"
 folder="Resources/levels/replays"
@@ -29,7 +29,7 @@ done < <("$replay_tool" --levels)
 
 {
     echo "# The whole game from the title: Enter, then every level's solution up to its exit."
-    echo "# Made by tools/compose-game-replay.sh from the level replays; do not edit by hand."
+    echo "# Made by tools/replay/compose-game-replay.sh from the level replays; do not edit by hand."
     echo "level game"
     echo "hash 0"
     echo "limit $((total + 120))"
