@@ -77,6 +77,8 @@ public:
     bool isOwnedByWorld() const { return ownedByWorld; }
 
 private:
+    friend class WorldManager;
+
     std::string type;
     Box box;
     Vector position;
@@ -91,6 +93,10 @@ private:
     Solidity solidity;
     char transparency;
     bool ownedByWorld;
+    /// Kept by the world: at least how often its list holds this object (a
+    /// list emptied at start-up is not counted down), so 0 means surely not
+    /// in the world and a removal need not search the list.
+    int worldEntries = 0;
 };
 
 } // namespace ql

@@ -37,6 +37,7 @@ int WorldManager::startUp() {
 
 void WorldManager::shutDown() {
     deleteOwnedObjects();
+    for (int i = 0; i < objects.getCount(); ++i) objects[i]->worldEntries = 0;
     objects.clear();
     deletions.clear();
     broadPhase.clear();
@@ -56,14 +57,21 @@ void WorldManager::deleteOwnedObjects() {
 
 void WorldManager::insertObject(Object* object) {
     if (objects.insert(object) != 0) return;
+    ++object->worldEntries;
     ++nextOrder;
     if (search != CollisionSearch::SCAN) broadPhase.add(object, nextOrder);
 }
 
 int WorldManager::removeObject(Object* object) {
-    if (objects.remove(object) != 0) return -1;
+    // Objects that never entered the world (it was full) leave at once.
+    if (object->worldEntries == 0 || objects.remove(object) != 0) return -1;
+    --object->worldEntries;
     if (search != CollisionSearch::SCAN) broadPhase.remove(object);
     return 0;
+}
+
+bool WorldManager::isInWorld(const Object* object) const {
+    return object->worldEntries > 0 && objects.contains(object);
 }
 
 void WorldManager::objectPlaced(const Object* object) {

@@ -49,6 +49,8 @@ public:
     /// The live list, for the frame loop's passes (walk it by index and read
     /// the count again at every step).
     const ObjectArray& liveObjects() const { return objects; }
+    /// Whether the list holds the object; at once for one that never got in.
+    bool isInWorld(const Object* object) const;
 
     /// Queues an object for destruction at the end of the frame. Queuing it
     /// twice keeps one entry and returns 0; -1 when the queue is full or the

@@ -112,7 +112,7 @@ void LevelParser::endRecord(std::istream& stream, ql::Object* object, const char
     ql::readLine(stream, line);
     if (!levelObjects.isFull()) {
         levelObjects.insert(object);
-    } else if (!ql::WorldManager::getInstance().liveObjects().contains(object)) {
+    } else if (!ql::WorldManager::getInstance().isInWorld(object)) {
         // Neither the full world nor the full level list took it: nothing
         // will ever reach it again, so it is released here, not leaked.
         delete object;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
 
 namespace {
 
@@ -27,9 +28,7 @@ std::string screenCells() {
     return "0.." + std::to_string(ql::GRID_COLUMNS) + " x 0.." + std::to_string(ql::GRID_ROWS);
 }
 
-struct Extent {
-    float x1, y1, x2, y2;
-};
+using Extent = LevelLint::Extent;
 
 Extent extentOf(const ql::Object* object) {
     const ql::Box box = ql::worldBox(object->getBox(), object->getPosition());
@@ -78,7 +77,7 @@ std::vector<LintProblem> LevelLint::check(const std::string& file, const std::st
     problems.clear();
     LevelRecordReader reader(path, problems);
     if (!reader.read(bytes)) return problems;
-    records = reader.records;
+    records = std::move(reader.records);
     spawnLine = reader.spawnLine;
     finLine = reader.finLine;
     checkSpikeDirections();
@@ -92,12 +91,20 @@ std::vector<LintProblem> LevelLint::check(const std::string& file, const std::st
     }
     for (size_t i = 0; i < records.size() && static_cast<int>(i) < parser.levelObjects.getCount(); ++i)
         records[i].object = parser.levelObjects[static_cast<int>(i)];
+    gatherSolids();
     checkGeometry();
     checkTriggers();
     checkCapacity();
     std::stable_sort(problems.begin(), problems.end(),
                      [](const LintProblem& a, const LintProblem& b) { return a.line < b.line; });
     return problems;
+}
+
+void LevelLint::gatherSolids() {
+    solids.clear();
+    for (const LevelRecord& record : records)
+        if (record.object && record.object->getSolidity() == ql::SOLID)
+            solids.push_back({&record, extentOf(record.object)});
 }
 
 void LevelLint::checkSpikeDirections() {
@@ -185,10 +192,13 @@ void LevelLint::checkMover(const std::string& name, int line, ql::Object* mover,
     if (player && (box.y1 < 0 || box.y2 >= ROWS || box.x1 < 0 || box.x2 >= COLUMNS))
         report(line, name + " leaves the player no room: the player must start inside " + screenCells() +
                          " with room at the right and bottom edges");
-    for (const LevelRecord& record : records) {
-        if (!record.object || record.object == mover || record.object->getSolidity() != ql::SOLID) continue;
-        const Extent other = extentOf(record.object);
+    int contacts = 0;
+    for (const Solid& solid : solids) {
+        const LevelRecord& record = *solid.record;
+        if (record.object == mover) continue;
+        const Extent& other = solid.box;
         if (!touches(box, other)) continue;
+        if (++contacts > CONTACTS_TOLD) continue;
         if (overlaps(box, other))
             report(line, name + " at " + cells(mover->getPosition()) + " is inside " + describe(record));
         else if (box.y2 == other.y1)
@@ -200,6 +210,9 @@ void LevelLint::checkMover(const std::string& name, int line, ql::Object* mover,
             report(line, name + " at " + cells(mover->getPosition()) + " touches " + describe(record) +
                              " at its start: touching counts as colliding, so it is stuck against it");
     }
+    if (contacts > CONTACTS_TOLD)
+        report(line, name + " at " + cells(mover->getPosition()) + " meets " +
+                         std::to_string(contacts - CONTACTS_TOLD) + " more solid objects at its start");
     checkFall(name, line, mover, player);
 }
 
@@ -218,10 +231,10 @@ void LevelLint::checkFall(const std::string& name, int line, ql::Object* mover, 
         const float target = y + verticalSpeed;
         if (target + height >= ROWS) return; // the bottom of the screen stops it
         const Extent moved{start.x1, target, start.x2, target + height};
-        for (const LevelRecord& record : records) {
-            if (!record.object || record.object == mover || record.object->getSolidity() != ql::SOLID)
-                continue;
-            const Extent other = extentOf(record.object);
+        for (const Solid& solid : solids) {
+            const LevelRecord& record = *solid.record;
+            if (record.object == mover) continue;
+            const Extent& other = solid.box;
             if (touches(moved, other)) return; // lands
             if (other.x1 <= start.x2 && start.x1 <= other.x2 && other.y1 > y + height && other.y2 < target) {
                 report(

@@ -23,6 +23,14 @@ class Object;
 /// copies of the level).
 class LevelLint {
 public:
+    /// A box as its two corners.
+    struct Extent {
+        float x1, y1, x2, y2;
+    };
+    /// Contacts told one by one for each mover; the rest are counted in one
+    /// line, so a pile of thousands of cubes stays a readable report.
+    static constexpr int CONTACTS_TOLD = 8;
+
     explicit LevelLint(Session& session) : session(session) {}
 
     std::vector<LintProblem> check(const std::string& path, const std::string& bytes);
@@ -38,11 +46,20 @@ private:
     void checkWords(const LevelRecord& record);
     void report(int line, const std::string& message);
     std::string describe(const LevelRecord& record) const;
+    /// The solid objects of the level with their boxes, in record order:
+    /// what movers are checked against, gathered once.
+    void gatherSolids();
+
+    struct Solid {
+        const LevelRecord* record;
+        Extent box;
+    };
 
     Session& session;
     std::string path;
     std::vector<LintProblem> problems;
     std::vector<LevelRecord> records;
+    std::vector<Solid> solids;
     int spawnLine = 26;
     int finLine = 27;
 };
