@@ -1,6 +1,7 @@
 #ifndef QL_EVENT_H
 #define QL_EVENT_H
 
+#include <cstddef>
 #include <string>
 
 namespace ql {
@@ -17,6 +18,13 @@ public:
 
     void setType(const std::string& newType) { type = newType; }
     const std::string& getType() const { return type; }
+    /// Whether getType() is this text. Every handler asks it of every event it
+    /// gets, so the lengths are compared first (a literal's length is known
+    /// when this is compiled).
+    bool hasType(const char* typeName) const {
+        const std::size_t length = std::char_traits<char>::length(typeName);
+        return type.size() == length && std::char_traits<char>::compare(type.data(), typeName, length) == 0;
+    }
 
 private:
     std::string type;

@@ -22,7 +22,7 @@ Belt::Belt(float intensity) : intensity(intensity) {
 }
 
 int Belt::eventHandler(const ql::Event* event) {
-    if (event->getType() != ql::EventCollision::TYPE) return 0;
+    if (!event->hasType(ql::EventCollision::TYPE)) return 0;
     ql::Object* mover = static_cast<const ql::EventCollision*>(event)->mover;
     if (mover->getType() == "Cube") {
         static_cast<Cube*>(mover)->horizontalSpeed = intensity;

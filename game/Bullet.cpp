@@ -37,12 +37,11 @@ Bullet::~Bullet() {
 }
 
 int Bullet::eventHandler(const ql::Event* event) {
-    const std::string& type = event->getType();
-    if (type == ql::EventOut::TYPE) {
+    if (event->hasType(ql::EventOut::TYPE)) {
         ql::WorldManager::getInstance().queueDelete(this);
         return 1;
     }
-    if (type == ql::EventCollision::TYPE) {
+    if (event->hasType(ql::EventCollision::TYPE)) {
         // Only a bullet moving into the player names it as the other party.
         if (static_cast<const ql::EventCollision*>(event)->other->getType() == "Player") killPlayer();
         return 1;

@@ -34,8 +34,7 @@ void Button::broadcastTriggers() const {
 }
 
 int Button::eventHandler(const ql::Event* event) {
-    const std::string& type = event->getType();
-    if (type == ql::EventCollision::TYPE) {
+    if (event->hasType(ql::EventCollision::TYPE)) {
         if (pressed) {
             stepsSinceContact = 0;
             return 0;
@@ -47,7 +46,7 @@ int Button::eventHandler(const ql::Event* event) {
         ql::ResourceManager::getInstance().playSound("button");
         return 1;
     }
-    if (type == ql::EventStep::TYPE) {
+    if (event->hasType(ql::EventStep::TYPE)) {
         if (stepsSinceContact == releaseDelay && pressed) {
             setSpriteIndex(0);
             pressed = false;

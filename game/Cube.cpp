@@ -28,14 +28,13 @@ Cube::Cube() : horizontalSpeed(0.0f), verticalSpeed(0.0f), adjustDepth(0) {
 }
 
 int Cube::eventHandler(const ql::Event* event) {
-    const std::string& type = event->getType();
-    if (type == ql::EventStep::TYPE) return handleStep();
-    if (type == EventCubeMove::TYPE) return handlePush(event);
-    if (type == EventPlayer::TYPE) {
+    if (event->hasType(ql::EventStep::TYPE)) return handleStep();
+    if (event->hasType(EventCubeMove::TYPE)) return handlePush(event);
+    if (event->hasType(EventPlayer::TYPE)) {
         lastPlayerPosition = static_cast<const EventPlayer*>(event)->sourcePosition;
         return 0;
     }
-    if (type == ql::EventCollision::TYPE) return handleCollision(event);
+    if (event->hasType(ql::EventCollision::TYPE)) return handleCollision(event);
     return 0;
 }
 

@@ -22,7 +22,7 @@ Exit::Exit() {
 }
 
 int Exit::eventHandler(const ql::Event* event) {
-    if (event->getType() != ql::EventCollision::TYPE) return 0;
+    if (!event->hasType(ql::EventCollision::TYPE)) return 0;
     const auto* collision = static_cast<const ql::EventCollision*>(event);
     const bool player = (collision->other && collision->other->getType() == "Player") ||
                         (collision->mover && collision->mover->getType() == "Player");

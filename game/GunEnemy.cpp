@@ -49,7 +49,7 @@ GunEnemy::~GunEnemy() {
 }
 
 int GunEnemy::eventHandler(const ql::Event* event) {
-    if (event->getType() != ql::EventStep::TYPE) return 0;
+    if (!event->hasType(ql::EventStep::TYPE)) return 0;
     if (fireCounter > FIRE_PERIOD - 1) {
         Bullet* bullet = nullptr;
         const ql::Vector position = getPosition();

@@ -121,12 +121,11 @@ void LevelParser::endRecord(std::istream& stream, ql::Object* object, const char
 }
 
 int LevelParser::eventHandler(const ql::Event* event) {
-    const std::string& type = event->getType();
-    if (type == EventNextLevel::TYPE) {
+    if (event->hasType(EventNextLevel::TYPE)) {
         nextLevel();
         return 1;
     }
-    if (type == EventReload::TYPE) {
+    if (event->hasType(EventReload::TYPE)) {
         // On the title screen (-1) there is nothing to reload.
         if (currentLevel < 0 || currentLevel >= MAX_LEVELS) return 1;
         const int frame = ql::GameManager::getInstance().getStepCount();
@@ -149,7 +148,7 @@ int LevelParser::eventHandler(const ql::Event* event) {
             if (auto* enemy = dynamic_cast<TwoWayEnemy*>(levelObjects[i])) enemy->restartFrame = frame;
         return 1;
     }
-    if (type == ql::EventKeyboard::TYPE) {
+    if (event->hasType(ql::EventKeyboard::TYPE)) {
         if (static_cast<const ql::EventKeyboard*>(event)->key == ql::key::ESCAPE)
             ql::GameManager::getInstance().setGameOver(true);
         return 1;

@@ -45,14 +45,13 @@ void Player::resetMotion() {
 }
 
 int Player::eventHandler(const ql::Event* event) {
-    const std::string& type = event->getType();
-    if (type == ql::EventKeyboard::TYPE) return handleKeyboard(event);
-    if (type == ql::EventStep::TYPE) return handleStep();
-    if (type == EventSpike::TYPE) {
+    if (event->hasType(ql::EventKeyboard::TYPE)) return handleKeyboard(event);
+    if (event->hasType(ql::EventStep::TYPE)) return handleStep();
+    if (event->hasType(EventSpike::TYPE)) {
         killPlayer();
         return 1;
     }
-    if (type == ql::EventCollision::TYPE) return handleCollision(event);
+    if (event->hasType(ql::EventCollision::TYPE)) return handleCollision(event);
     return 0;
 }
 

@@ -33,8 +33,7 @@ Spike::Spike(int direction) {
 }
 
 int Spike::eventHandler(const ql::Event* event) {
-    const std::string& type = event->getType();
-    if (type == ql::EventCollision::TYPE) {
+    if (event->hasType(ql::EventCollision::TYPE)) {
         const auto* collision = static_cast<const ql::EventCollision*>(event);
         if (collision->other->getType() == "Player" || collision->mover->getType() == "Player") {
             const EventSpike spike;
@@ -43,7 +42,7 @@ int Spike::eventHandler(const ql::Event* event) {
         }
         return 0;
     }
-    if (type == EventButton::TYPE) {
+    if (event->hasType(EventButton::TYPE)) {
         // Buttons find spikes by position alone, not by box.
         if (static_cast<const EventButton*>(event)->triggerPosition == getPosition())
             ql::WorldManager::getInstance().removeObject(this);

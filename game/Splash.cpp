@@ -38,8 +38,7 @@ Splash::Splash() {
 }
 
 int Splash::eventHandler(const Event* event) {
-    const std::string& type = event->getType();
-    if (type == ql::EventKeyboard::TYPE) {
+    if (event->hasType(ql::EventKeyboard::TYPE)) {
         if (static_cast<const EventKeyboard*>(event)->key != key::ENTER) return 1;
         StartupResources::loadJumpSound();
         LevelParser::getInstance().nextLevel();
@@ -47,7 +46,7 @@ int Splash::eventHandler(const Event* event) {
         delete this;
         return 1;
     }
-    if (type == EventGameOver::TYPE) {
+    if (event->hasType(EventGameOver::TYPE)) {
         // Without the picture the sprite is cleared, so nothing is drawn.
         setSprite(findPicture("gameOver"));
         setSpriteSlowdown(15);

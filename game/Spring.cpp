@@ -25,7 +25,7 @@ Spring::Spring(float intensity) : intensity(intensity) {
 }
 
 int Spring::eventHandler(const ql::Event* event) {
-    if (event->getType() != ql::EventCollision::TYPE) return 0;
+    if (!event->hasType(ql::EventCollision::TYPE)) return 0;
     ql::Object* mover = static_cast<const ql::EventCollision*>(event)->mover;
     if (mover->getType() == "Cube") {
         static_cast<Cube*>(mover)->verticalSpeed = intensity;

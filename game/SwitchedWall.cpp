@@ -23,7 +23,7 @@ void SwitchedWall::setInvisible(bool value) {
 }
 
 int SwitchedWall::eventHandler(const ql::Event* event) {
-    if (event->getType() != EventButton::TYPE) return 0;
+    if (!event->hasType(EventButton::TYPE)) return 0;
     if (!retrigger && toggleCount != 0) return 0;
     const ql::Vector& trigger = static_cast<const EventButton*>(event)->triggerPosition;
     const ql::Vector& position = getPosition();

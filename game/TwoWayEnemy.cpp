@@ -33,16 +33,15 @@ TwoWayEnemy::TwoWayEnemy() : verticalSpeed(0.0f), patrolDirection(1), defeated(f
 int TwoWayEnemy::eventHandler(const ql::Event* event) {
     // A defeated enemy is deaf, even to the rest of a broadcast under way.
     if (defeated) return 0;
-    const std::string& type = event->getType();
-    if (type == ql::EventStep::TYPE) return handleStep();
-    if (type == EventSpike::TYPE) {
+    if (event->hasType(ql::EventStep::TYPE)) return handleStep();
+    if (event->hasType(EventSpike::TYPE)) {
         // A spike always comes with a death that has restarted the level by
         // now, so this enemy belongs to the level being replaced; unless the
         // restart that built it is the one this death shares.
         if (restartFrame != ql::GameManager::getInstance().getStepCount()) defeat();
         return 1;
     }
-    if (type == ql::EventCollision::TYPE) return handleCollision(event);
+    if (event->hasType(ql::EventCollision::TYPE)) return handleCollision(event);
     return 0;
 }
 

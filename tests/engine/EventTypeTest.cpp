@@ -20,4 +20,33 @@ TEST(EventType, EachEngineEventCarriesItsExactTypeString) {
     });
 }
 
+// Handlers ask hasType instead of comparing strings: it must answer exactly
+// what getType() == name would, prefixes and longer names included.
+TEST(EventType, HasTypeIsExactlyEqualityOfTheTypeString) {
+    struct Case {
+        const char* set;
+        const char* asked;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"ql::step", "ql::step", true},
+        {"ql::step", "ql::ste", false},
+        {"ql::step", "ql::stepx", false},
+        {"ql::step", "ql::stop", false},
+        {"ql::step", "", false},
+        {"", "", true},
+        {"ql::collision", "ql::step", false},
+        {"Spike", "spike", false},
+    };
+    for (const Case& c : cases) {
+        ql::Event event;
+        event.setType(c.set);
+        EXPECT_EQ(event.hasType(c.asked), c.expected)
+            << "type \"" << c.set << "\" asked \"" << c.asked << "\"";
+        EXPECT_EQ(event.hasType(c.asked), event.getType() == c.asked);
+    }
+    EXPECT_TRUE(ql::EventCollision(ql::Vector(), nullptr, nullptr).hasType(ql::EventCollision::TYPE));
+    EXPECT_FALSE(ql::EventStep(1).hasType(ql::EventCollision::TYPE));
+}
+
 } // namespace

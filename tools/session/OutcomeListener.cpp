@@ -25,16 +25,15 @@ void OutcomeListener::forget() {
 }
 
 int OutcomeListener::eventHandler(const ql::Event* event) {
-    const std::string& type = event->getType();
-    if (type == EventNextLevel::TYPE) {
+    if (event->hasType(EventNextLevel::TYPE)) {
         if (exitCount++ == 0) firstExitFrame = currentFrame();
         return 0;
     }
-    if (type == EventReload::TYPE) {
+    if (event->hasType(EventReload::TYPE)) {
         ++reloadCount;
         return 0;
     }
-    if (type == EventGameOver::TYPE) {
+    if (event->hasType(EventGameOver::TYPE)) {
         if (gameOverFrame < 0) gameOverFrame = currentFrame();
         return 0;
     }
