@@ -13,10 +13,14 @@ void CellGrid::clear() {
 }
 
 void CellGrid::record(const Vector& position, char character, int color) {
-    // The glyph starts at the position's pixel; it covers the nearest cell most.
-    const float column = std::floor(position.x + 0.5f);
-    const float row = std::floor(position.y + 0.5f);
-    if (!(column >= 0 && column < GRID_COLUMNS && row >= 0 && row < GRID_ROWS)) return;
+    // The glyph starts at the position's pixel; it covers the nearest cell
+    // most: floor(x + 0.5). Below 0 is off the grid, and from 0 up the cast
+    // truncates as floor does; NaN fails both tests.
+    const float column = position.x + 0.5f;
+    const float row = position.y + 0.5f;
+    if (!(column >= 0.0f && column < static_cast<float>(GRID_COLUMNS) && row >= 0.0f &&
+          row < static_cast<float>(GRID_ROWS)))
+        return;
     characters[static_cast<int>(row)][static_cast<int>(column)] = character;
     colors[static_cast<int>(row)][static_cast<int>(column)] = color;
 }

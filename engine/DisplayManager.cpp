@@ -96,7 +96,7 @@ int DisplayManager::drawCell(const Vector& position, char character, int color) 
     return 0;
 }
 
-int DisplayManager::drawFrame(const Vector& position, Frame frame, bool centered, int color,
+int DisplayManager::drawFrame(const Vector& position, const Frame& frame, bool centered, int color,
                               char transparency) {
     if (frame.cells.empty()) return -1;
     const int xOffset = centered ? frame.width / 2 : 0;

@@ -54,7 +54,7 @@ public:
     /// Draws a frame, centred on the position or with its top-left there,
     /// leaving out characters equal to transparency when it is not 0.
     /// -1 for a frame with no characters.
-    int drawFrame(const Vector& position, Frame frame, bool centered, int color, char transparency);
+    int drawFrame(const Vector& position, const Frame& frame, bool centered, int color, char transparency);
     /// Draws the text in YELLOW, centred on position.x. Always 0.
     int drawString(const Vector& position, std::string text);
     /// Shows the frame drawn and clears the window to opaque black.

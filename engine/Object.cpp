@@ -83,7 +83,7 @@ void Object::draw() {
     if (!sprite) return;
 
     // The frame shown is the one at spriteIndex before this draw's animation step.
-    const Frame frame = sprite->getFrame(spriteIndex);
+    const Frame& frame = sprite->frameAt(spriteIndex);
     DisplayManager::getInstance().drawFrame(position, frame, spriteCentered, sprite->getColor(),
                                             transparency);
 

@@ -14,7 +14,12 @@ void Sprite::storeFrame(const Frame& frame) {
 }
 
 Frame Sprite::getFrame(int index) const {
-    if (index < 0 || index >= frameCount) return Frame();
+    return frameAt(index);
+}
+
+const Frame& Sprite::frameAt(int index) const {
+    static const Frame none;
+    if (index < 0 || index >= frameCount) return none;
     return frames[static_cast<size_t>(index)];
 }
 

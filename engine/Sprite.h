@@ -21,6 +21,9 @@ public:
     void storeFrame(const Frame& frame);
     /// A copy of slot index, or the empty frame outside 0..frameCount-1.
     Frame getFrame(int index) const;
+    /// The same frame without a copy (an empty frame for an index out of range):
+    /// what every draw reads.
+    const Frame& frameAt(int index) const;
 
     int getWidth() const { return width; }
     int getHeight() const { return height; }

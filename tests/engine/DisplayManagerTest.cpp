@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 using ql::Vector;
 
 namespace {
@@ -118,6 +120,33 @@ TEST_F(DisplayTest, TheRecorderTakesTheNearestCellAndIgnoresOffGridCells) {
     EXPECT_EQ(grid.rowText(0).substr(0, 4), "a  b");
     EXPECT_EQ(grid.toString().find('c'), std::string::npos);
     EXPECT_EQ(grid.toString().find('d'), std::string::npos);
+}
+
+// The edges of the nearest-cell rule: half a cell out still lands on the
+// grid, a hair more does not; NaN and infinities land nowhere.
+TEST_F(DisplayTest, TheRecorderRoundsEdgePositionsToTheNearestCell) {
+    struct Case {
+        float x, y;
+        int column, row; // -1: not recorded
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {-0.5f, 3, 0, 3},   {-0.51f, 4, -1, -1}, {79.49f, 5, 79, 5},  {79.5f, 6, -1, -1},
+        {10, -0.5f, 10, 0}, {11, -0.6f, -1, -1}, {12, 23.4f, 12, 23}, {13, 23.5f, -1, -1},
+        {nan, 7, -1, -1},   {14, nan, -1, -1},   {inf, 8, -1, -1},    {-inf, 9, -1, -1},
+        {1e9f, 10, -1, -1}, {-1e9f, 11, -1, -1},
+    };
+    for (const Case& c : cases) {
+        grid.clear();
+        display.drawCell(Vector(c.x, c.y), '*', ql::WHITE);
+        const size_t found = grid.toString().find('*');
+        if (c.column < 0) {
+            EXPECT_EQ(found, std::string::npos) << c.x << "," << c.y;
+        } else {
+            EXPECT_EQ(grid.charAt(c.column, c.row), '*') << c.x << "," << c.y;
+        }
+    }
 }
 
 } // namespace
