@@ -35,14 +35,14 @@ private:
     void checkFall(const std::string& name, int line, ql::Object* mover, bool player);
     void checkTriggers();
     void checkCapacity();
-    void checkWords(const LevelRecord& record);
+    void checkWords(const LintRecord& record);
     void report(int line, const std::string& message);
-    std::string describe(const LevelRecord& record) const;
+    std::string describe(const LintRecord& record) const;
 
     Session& session;
     std::string path;
     std::vector<LintProblem> problems;
-    std::vector<LevelRecord> records;
+    std::vector<LintRecord> records;
     int spawnLine = 26;
     int finLine = 27;
 };

@@ -32,8 +32,8 @@ std::string expected(const LevelTag& tag) {
 
 } // namespace
 
-const LevelField* LevelRecord::first(LevelTag::Kind kind) const {
-    for (const LevelField& field : fields)
+const LintField* LintRecord::first(LevelTag::Kind kind) const {
+    for (const LintField& field : fields)
         if (field.tag->kind == kind) return &field;
     return nullptr;
 }
@@ -66,8 +66,8 @@ bool LevelRecordReader::read(const std::string& bytes) {
     return true;
 }
 
-LevelField LevelRecordReader::readField(LoaderLines& lines, const LevelTag& tag, int reads) {
-    LevelField field;
+LintField LevelRecordReader::readField(LoaderLines& lines, const LevelTag& tag, int reads) {
+    LintField field;
     field.tag = &tag;
     const std::string line = lines.read(field.line);
     std::string value;
@@ -89,19 +89,18 @@ LevelField LevelRecordReader::readField(LoaderLines& lines, const LevelTag& tag,
     return field;
 }
 
-void LevelRecordReader::readList(LoaderLines& lines, const LevelTag& list, int length, LevelRecord& record) {
+void LevelRecordReader::readList(LoaderLines& lines, const LevelTag& list, int length, LintRecord& record) {
     int dropped = 0;
     int firstDropped = 0;
     for (int i = 0; i < length && LevelGrammar::listGoesOn(list, i, lines.good()); ++i) {
         if (lines.atEnd()) {
             // Every read from here on is the same empty line past the end of
             // the file, until the list is full: one problem tells them all.
-            const LevelField field =
-                readField(lines, list, std::max(1, std::min(length, list.listLimit) - i));
+            const LintField field = readField(lines, list, std::max(1, std::min(length, list.listLimit) - i));
             if (i < list.listLimit) record.fields.push_back(field);
             break;
         }
-        LevelField field = readField(lines, list);
+        LintField field = readField(lines, list);
         if (i < list.listLimit) {
             record.fields.push_back(field);
         } else if (dropped++ == 0) {
@@ -137,7 +136,7 @@ void LevelRecordReader::readRecords(LoaderLines& lines) {
                                    "\" is not a record keyword");
             continue;
         }
-        LevelRecord record;
+        LintRecord record;
         record.keyword = keyword;
         record.line = number;
         int length = 0;
