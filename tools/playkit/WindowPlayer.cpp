@@ -1,32 +1,16 @@
 #include "WindowPlayer.h"
 
 #include "DisplayManager.h"
-#include "FrameClock.h"
-#include "FramePacer.h"
 #include "GameManager.h"
 #include "InputManager.h"
 #include "KeyRecorder.h"
+#include "RealTimePacing.h"
 #include "Session.h"
 
 #include <cstdlib>
 #include <iostream>
 
 namespace {
-
-/// Paces frames as the game loop does: the rest of 33 ms is slept out.
-class Pacing {
-public:
-    Pacing() : pacer(clock), start(clock.nowMs()) {}
-    void endFrame() {
-        pacer.pace(start);
-        start = clock.nowMs();
-    }
-
-private:
-    ql::SystemFrameClock clock;
-    ql::FramePacer pacer;
-    long long start;
-};
 
 // A window tool without a window would run unseen until killed.
 void requireWindow() {
@@ -41,7 +25,7 @@ void requireWindow() {
 ReplayRunner::Outcome WindowPlayer::watch(const ReplayFile& replay) {
     Session session(Session::WINDOW);
     requireWindow();
-    Pacing pacing;
+    RealTimePacing pacing;
     ReplayRunner runner(session, replay);
     runner.setAfterFrame([&pacing] { pacing.endFrame(); });
     const ReplayRunner::Outcome outcome = runner.run();
@@ -59,7 +43,7 @@ int WindowPlayer::play(const std::string& level, ReplayFile* record) {
     KeyRecorder keyboard;
     ql::InputManager::getInstance().setSource(&keyboard);
     session.startLevel(level);
-    Pacing pacing;
+    RealTimePacing pacing;
     ql::GameManager& game = ql::GameManager::getInstance();
     int lingering = -1;
     while (!game.getGameOver() && lingering != 0) {
