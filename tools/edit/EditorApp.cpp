@@ -39,10 +39,6 @@ std::string EditorApp::levelName(const std::string& levelPath) {
     return name;
 }
 
-std::string EditorApp::proofPath(const std::string& levelPath) {
-    return "Resources/levels/replays/" + levelName(levelPath) + ".replay";
-}
-
 void EditorApp::say(const std::string& text) {
     message = text;
     if (script) std::cout << text << "\n";
@@ -98,7 +94,6 @@ void EditorApp::changed() {
 }
 
 void EditorApp::draw(const std::vector<std::string>& box) {
-    session->drawOnce();
     std::string status = StatusLine::text(*editor, view->problems());
     if (editor->message().empty() && !message.empty()) {
         // The program's own news (saved, not saved, ...) stands until the next key.
@@ -106,12 +101,14 @@ void EditorApp::draw(const std::vector<std::string>& box) {
                  std::to_string(editor->cursorY());
         if (status.size() > static_cast<size_t>(ql::GRID_COLUMNS)) status.resize(ql::GRID_COLUMNS);
     }
-    EditorOverlay::draw(*editor, status, help, box);
+    // A still frame: the level as loaded, no step, sprites not animated.
+    session->setOverlay([&](ql::DisplayManager&) { EditorOverlay::draw(*editor, status, help, box); });
+    session->showStill();
+    session->setOverlay(nullptr);
     if (!options.picture.empty()) {
         std::string error;
         AtomicFile::replace(options.picture, session->picture().toString() + "\n", error);
     }
-    ql::DisplayManager::getInstance().presentFrame();
 }
 
 int EditorApp::runScript(const EditorScript& steps) {
@@ -132,6 +129,18 @@ int EditorApp::runScript(const EditorScript& steps) {
             if (!save()) ++failures;
             break;
         case EditorScript::Step::QUIT: quit(); break;
+        case EditorScript::Step::PLAY:
+        case EditorScript::Step::PLAY_HERE: {
+            ReplayFile keys;
+            if (!keys.read(step.file)) {
+                std::cerr << "quillon-edit: " << where << step.file << ": "
+                          << (keys.errors.empty() ? "" : keys.errors.front()) << "\n";
+                ++failures;
+                break;
+            }
+            testPlay(step.kind == EditorScript::Step::PLAY_HERE, &keys);
+            break;
+        }
         default: std::cerr << "quillon-edit: " << where << "no question to answer\n"; ++failures;
         }
     }

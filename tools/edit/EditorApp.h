@@ -35,8 +35,6 @@ public:
     /// Runs the program; the exit status.
     int run();
 
-    /// The replay path that proves a level: Resources/levels/replays/<name>.replay.
-    static std::string proofPath(const std::string& levelPath);
     /// The level's name: its file name without the folder and ".txt".
     static std::string levelName(const std::string& levelPath);
 
@@ -48,7 +46,8 @@ private:
     void handle(const sf::Event& event);
     bool quit();
     bool save();
-    void testPlay(bool fromCursor);
+    /// keys: the author's keys (headless), as a replay's runs; null: the keyboard.
+    void testPlay(bool fromCursor, const ReplayFile* keys = nullptr);
     void offerProof(TestPlay::Result& result);
 
     /// Asks a question: in the window, or from the script's next step.

@@ -3,9 +3,12 @@
 #include "DisplayManager.h"
 #include "ProofFile.h"
 
+#include <algorithm>
+#include <iostream>
+
 // The test-play half: the document as it stands is played from its
 // temporary file, and a clean run is offered as the level's proof.
-void EditorApp::testPlay(bool fromCursor) {
+void EditorApp::testPlay(bool fromCursor, const ReplayFile* keys) {
     if (!view->show(editor->document(), false)) {
         say("cannot test-play: " + view->error());
         return;
@@ -14,6 +17,10 @@ void EditorApp::testPlay(bool fromCursor) {
     play.levelPath = view->levelPath();
     play.startAtCell = fromCursor;
     play.start = ql::Vector(static_cast<float>(editor->cursorX()), static_cast<float>(editor->cursorY()));
+    // The proof names the level as the author opened it: the hash is of the
+    // body, the same in the temporary file as in the saved one.
+    play.proofLevel = options.level;
+    play.replayPath = ProofFile::replayPathFor(options.level);
 
     sf::RenderWindow* window = ql::DisplayManager::getInstance().getWindow();
     // During the play the game has the keyboard, as it has it in the game.
@@ -21,7 +28,22 @@ void EditorApp::testPlay(bool fromCursor) {
         window->setMouseCursorVisible(false);
         window->setKeyRepeatEnabled(false);
     }
-    TestPlay::Result result = TestPlay(*session, play).run();
+    TestPlay test(*session, play);
+    if (keys) {
+        // Headless: the keys pressed and released as the runs change.
+        ql::ScriptedInputSource& input = session->input();
+        test.setBeforeTick([keys, &input](int tick) {
+            const std::vector<int> before = tick > 1 ? keys->keysAt(tick - 1) : std::vector<int>();
+            const std::vector<int> now = keys->keysAt(tick);
+            for (int key : before)
+                if (std::find(now.begin(), now.end(), key) == now.end()) input.releaseKey(key);
+            for (int key : now)
+                if (std::find(before.begin(), before.end(), key) == before.end()) input.pressKey(key);
+        });
+        test.setTickLimit(keys->totalFrames() + TestPlay::LINGER_FRAMES + 1);
+    }
+    TestPlay::Result result = test.run();
+    if (keys) session->input().reset();
     if (window) {
         // What the play left unread (the Escape that ended it) is not the editor's.
         sf::Event event;
@@ -33,21 +55,31 @@ void EditorApp::testPlay(bool fromCursor) {
     }
     view->reshow();
     if (result.abnormalEnd) {
-        say("the test-play ended abnormally: no proof");
-        running = false;
+        // A closed window or a stop signal ends the editor as well.
+        say("test-play ended: " + result.message);
+        std::cerr << "quillon-edit: test-play ended: " << result.message << "\n";
+        quit();
         return;
     }
     if (!running) return;
+    if (!result.message.empty()) {
+        say(result.message);
+        return;
+    }
     if (!result.clean()) {
-        say(result.exitReached ? "exit reached after a death: no proof (L restarts a clean attempt)"
-                               : "test-play over: the exit was not reached");
+        if (result.exitReached && !result.fromSpawn)
+            say("exit reached from the cursor: a proof starts at the spawn (F5)");
+        else if (result.exitReached)
+            say("exit reached after a death: no proof (L restarts a clean attempt)");
+        else
+            say("test-play over: the exit was not reached");
         return;
     }
     offerProof(result);
 }
 
 void EditorApp::offerProof(TestPlay::Result& result) {
-    const std::string path = proofPath(options.level);
+    const std::string path = ProofFile::replayPathFor(options.level);
     std::vector<std::string> lines = {"Clean run: the exit reached with no death.",
                                       "Save the proof as " + path + "?"};
     if (editor->modified()) lines.push_back("(the level has unsaved changes: it is saved first)");
@@ -59,9 +91,6 @@ void EditorApp::offerProof(TestPlay::Result& result) {
         say("the level was not saved, so neither is the proof");
         return;
     }
-    // The replay names the level as the author opened it; the hash (of
-    // the body the play read) is the saved file's, as the header is not hashed.
-    result.proof.level = options.level;
     std::string error;
     ProofFile::Saved saved = ProofFile::save(path, result.proof, false, error);
     if (saved == ProofFile::EXISTS) {

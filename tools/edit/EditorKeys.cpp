@@ -161,7 +161,8 @@ const std::vector<EditorKeys::Binding>& EditorKeys::bindings() {
         {"Ctrl+Z Ctrl+Y", "undo/redo"},
         {"Ctrl+S", "save (lint asks first)"},
         {"F5 F6", "play from spawn/cursor"},
-        {"in play", "P pause N step Esc back"},
+        {"in play", "game keys; Esc back"},
+        {"  P N F2", "pause/step/author line"},
         {"F1", "this help"},
         {"Ctrl+Q", "quit (asks if unsaved)"},
     };

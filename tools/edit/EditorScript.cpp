@@ -54,6 +54,12 @@ bool EditorScript::parse(const std::string& text) {
                         : word == "yes"  ? Step::YES
                         : word == "no"   ? Step::NO
                                          : Step::CANCEL;
+        } else if (word == "test-play" || word == "test-play-here") {
+            step.kind = word == "test-play" ? Step::PLAY : Step::PLAY_HERE;
+            if (!(words >> step.file)) {
+                errors.push_back(where + word + " needs the replay file of its keys");
+                continue;
+            }
         } else if (word == "place") {
             std::string what;
             if (!(words >> what)) {
