@@ -107,6 +107,8 @@ void EditorOverlay::draw(const Editor& editor, const std::string& status, bool h
         text(right, row, ">", CURSOR);
     }
 
+    drawCursor(editor.cursorX(), editor.cursorY());
+
     // The status line keeps out of the cursor's way: at the top when the
     // cursor is near the bottom.
     const int statusRow = editor.cursorY() >= ql::GRID_ROWS - 3 ? 0 : ql::GRID_ROWS - 1;
@@ -127,5 +129,4 @@ void EditorOverlay::draw(const Editor& editor, const std::string& status, bool h
         blank(2, top - 1, ql::GRID_COLUMNS - 4, height + 2);
         for (int i = 0; i < height; ++i) text(4, top + i, box[i], i == 0 ? ql::YELLOW : ql::WHITE);
     }
-    drawCursor(editor.cursorX(), editor.cursorY());
 }
