@@ -85,6 +85,8 @@ int EditorApp::run() {
             message = "some records are not understood: kept as they are (PgDn shows them)";
             break;
         }
+    if (!loaded.hasBody)
+        message = "line 25 is not \"eol\": the game loads nothing of this file; it is kept as it stands";
     return options.script.empty() ? runWindow() : runScript(steps);
 }
 

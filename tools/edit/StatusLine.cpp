@@ -24,6 +24,7 @@ std::string StatusLine::describe(const Editor& editor) {
     if (selected == Editor::SPAWN) return "spawn @" + cell(doc.spawn);
     if (selected == Editor::EXIT) return "exit @" + cell(doc.exit);
     if (selected < 0 || selected >= static_cast<int>(doc.records.size())) {
+        if (!doc.hasBody) return "line 25 is not \"eol\": the game loads nothing of this file";
         int unknown = 0;
         for (const LevelRecord& record : doc.records) unknown += record.understood ? 0 : 1;
         if (unknown) return std::to_string(unknown) + " not understood (PgDn finds them)";
@@ -31,7 +32,7 @@ std::string StatusLine::describe(const Editor& editor) {
     }
     const LevelRecord& record = doc.records[selected];
     if (!record.understood)
-        return "not understood: \"" + record.keyword + "\" " + record.note + " (kept as it is)";
+        return "not understood, kept as it is: " + (record.note.empty() ? record.keyword : record.note);
     const std::string position = Editor::positionTag(record.keyword);
     std::string text = record.keyword;
     const std::string* where = Editor::valueOf(record, position);
