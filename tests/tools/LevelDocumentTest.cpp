@@ -242,6 +242,20 @@ TEST(LevelDocument, RecordAtLineFollowsTheWrittenText) {
     EXPECT_EQ(document.lineOfRecord(2), 40);
 }
 
+TEST(LevelDocument, AFileWhoseLine25IsNotEolIsKeptWholeAndMakesNothing) {
+    // The header is a line short: line 25 is the spawn line, line 28 a keyword.
+    const std::string bytes =
+        std::string(23, '\n') + "eol\nspawn 1,1\nfin 2,2\nhorizontal\nhlength 4\nhpos 1,1\neoh";
+    const LevelDocument document = LevelDocument::parse(bytes);
+    EXPECT_FALSE(document.hasBody);
+    ASSERT_EQ(document.records.size(), 1u);
+    EXPECT_FALSE(document.records[0].understood);
+    EXPECT_FALSE(document.records[0].makesObject());
+    EXPECT_NE(document.records[0].note.find("line 25 is \"spawn 1,1\""), std::string::npos);
+    EXPECT_EQ(document.recordAtLine(25), 0);
+    EXPECT_EQ(document.text(), bytes);
+}
+
 TEST(LevelDocument, AnEmptyLevelHasAHeaderSpawnAndExitAndNothingElse) {
     const LevelDocument document = LevelDocument::empty();
     EXPECT_EQ(document.text(), HEADER + "eol\nspawn 5,18\nfin 72,18");
