@@ -117,8 +117,8 @@ LevelDocument LevelDocument::parse(const std::string& bytes) {
         // The loader reads nothing more: all the rest is kept as it is.
         document.hasBody = false;
         if (!eolRead) return document;
+        // No keyword line: the loader makes nothing of these lines, whatever they read.
         LevelRecord rest;
-        rest.keyword = text;
         rest.understood = false;
         rest.note = "line 25 is " + quoted(text) + ", not \"eol\": the loader places nothing of this file";
         do {

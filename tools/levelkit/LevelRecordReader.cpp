@@ -4,6 +4,7 @@
 #include "LevelPreview.h"
 #include "LineReader.h"
 #include "LoaderLines.h"
+#include "NumberCheck.h"
 #include "TagReaders.h"
 
 #include <algorithm>
@@ -79,6 +80,9 @@ LintField LevelRecordReader::readField(LoaderLines& lines, const LevelTag& tag, 
         report(field.line, rejected + " " + std::to_string(reads) + " times: expected " +
                                std::to_string(reads) + " more lines " + expected(tag) +
                                ", got the end of the file");
+    // A number the loader reads otherwise than it is written ("btime fast").
+    const std::string number = field.accepted ? NumberCheck::problem(tag, line) : std::string();
+    if (!number.empty()) report(field.line, number);
     // The loader's own conversions, and its readers' error values.
     switch (tag.kind) {
     case LevelTag::INTEGER: field.integer = field.accepted ? ql::parseInt(value) : -1; break;
@@ -128,9 +132,12 @@ void LevelRecordReader::readRecords(LoaderLines& lines) {
         const LevelRecordKind* kind = LevelGrammar::find(keyword);
         if (!kind) {
             if (keyword.empty() && lines.pastEnd() && lines.endsWithLineFeed())
-                report(lines.lineCount(), loaderSays(LevelGrammar::UNKNOWN_LINE) +
-                                              ": the file ends with a line feed after its last record; end "
-                                              "it right after the last end token");
+                problems.push_back({path, lines.lineCount(),
+                                    loaderSays(LevelGrammar::UNKNOWN_LINE) +
+                                        ": the file ends with a line feed after its last line, so the loader "
+                                        "reads one more, empty, line (and the level's hash counts it); "
+                                        "quillon-lint --fix removes it",
+                                    true});
             else
                 report(number, loaderSays(LevelGrammar::UNKNOWN_LINE) + ": \"" + keyword +
                                    "\" is not a record keyword");
