@@ -65,6 +65,10 @@ void TestPlay::finishProof(Result& result) const {
 void TestPlay::endAbnormally(Result& result, const std::string& why) {
     result.abnormalEnd = true;
     finishProof(result);
+    if (!options.keepUnfinished) {
+        result.message = why;
+        return;
+    }
     if (result.proof.runs.empty()) {
         result.message = why + "; no frame was played, nothing to keep";
         return;

@@ -42,6 +42,8 @@ public:
         /// Where the level's proof belongs; an abnormal end keeps the
         /// recording beside it. Empty: ProofFile::replayPathFor(proof level).
         std::string replayPath;
+        /// Whether an abnormal end keeps the recording (beside replayPath).
+        bool keepUnfinished = true;
     };
     struct Result {
         /// The exit was reached in the last attempt.
