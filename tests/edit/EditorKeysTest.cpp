@@ -32,6 +32,13 @@ sf::Event mouse(sf::Event::EventType type, int x, int y) {
     return event;
 }
 
+sf::Event moved(int x, int y) {
+    sf::Event event;
+    event.type = sf::Event::MouseMoved;
+    event.mouseMove = {x, y};
+    return event;
+}
+
 std::string show(const EditorKeys::Result& result) {
     std::ostringstream out;
     out << "command " << result.command;
@@ -108,10 +115,15 @@ TEST(EditorKeys, EventsMapToTheirActionsAndCommandsInEachMode) {
          expected(E::PRESS, 50, 12)},
         {"release at the far corner", mouse(sf::Event::MouseButtonReleased, 1023, 767), Editor::TYPING, true,
          expected(E::RELEASE, 79, 23)},
+        {"a move", moved(130, 70), Editor::EDITING, false, expected(E::CURSOR_AT, 10, 2)},
+        {"a move while typing", moved(130, 70), Editor::TYPING, true, expected(EditorKeys::NOTHING)},
     };
     for (const auto& item : cases)
         EXPECT_EQ(show(EditorKeys::fromEvent(item.event, item.mode, item.selection)), item.result)
             << item.what;
+    // With the button held, a move drags, in every mode.
+    for (Editor::Mode mode : {Editor::EDITING, Editor::PICKING, Editor::TYPING})
+        EXPECT_EQ(show(EditorKeys::fromEvent(moved(130, 70), mode, true, true)), expected(E::DRAG, 10, 2));
 
     sf::Event closed;
     closed.type = sf::Event::Closed;

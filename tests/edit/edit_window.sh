@@ -111,4 +111,26 @@ status=$?
 edit_pid=""
 [ "$status" -eq 0 ] || fail "exit status $status"
 cmp -s Resources/levels/Door.txt door.orig || fail "the level changed although it was not saved"
+
+echo "-- a stop signal keeps unsaved work beside the level"
+"$binary" --picture screen.txt Resources/levels/Door.txt > edit.out 2>&1 &
+edit_pid=$!
+wait_for_window "$edit_pid" || fail "the window did not appear again"
+xdotool windowmove --sync "$window" 0 0 2>/dev/null || xdotool windowmove "$window" 0 0
+xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+screen_shows "opened" || fail "the level is not shown again"
+click 60 5
+xdotool key c
+screen_shows "*cube" || fail "the second cube is not placed"
+kill -TERM "$edit_pid"
+for _ in $(seq 1 50); do kill -0 "$edit_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$edit_pid" 2>/dev/null && fail "SIGTERM did not end the editor"
+wait "$edit_pid"
+status=$?
+edit_pid=""
+[ "$status" -eq 1 ] || fail "exit status $status after SIGTERM"
+grep -q "stopped by signal 15; the unsaved level is kept in" edit.out || fail "no word of the kept level"
+kept="$(ls Resources/levels/Door.txt.unsaved-* 2>/dev/null | head -n1)"
+[ -n "$kept" ] && grep -qx "cpos 60,5" "$kept" || fail "the unsaved level was not kept with its cube"
+cmp -s Resources/levels/Door.txt door.orig || fail "the level changed on SIGTERM"
 echo "all passed"

@@ -169,10 +169,9 @@ EditorApp::Answer EditorApp::ask(std::vector<std::string> lines, bool cancellabl
     }
     lines.push_back("");
     lines.push_back(cancellable ? "Y yes   N no   Esc cancel" : "Y yes   N no");
-    sf::RenderWindow* window = ql::DisplayManager::getInstance().getWindow();
     draw(lines);
     sf::Event event;
-    while (window->waitEvent(event)) {
+    while (nextEvent(event)) {
         if (event.type == sf::Event::Closed) return cancellable ? CANCEL : NO;
         if (event.type != sf::Event::KeyPressed) {
             draw(lines);

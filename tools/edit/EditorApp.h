@@ -44,6 +44,10 @@ private:
     int runScript(const EditorScript& script);
     int runWindow();
     void handle(const sf::Event& event);
+    /// The window's next event; false when a stop signal came first.
+    bool nextEvent(sf::Event& event);
+    /// Ends the editor after a stop signal, keeping unsaved work aside.
+    void stopped(int signal);
     bool quit();
     bool save();
     /// keys: the author's keys (headless), as a replay's runs; null: the keyboard.
@@ -64,6 +68,7 @@ private:
     bool help = false;
     bool running = true;
     bool swallowText = false;
+    bool mouseDown = false;
     std::string message;
 
     const EditorScript* script = nullptr;

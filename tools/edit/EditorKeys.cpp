@@ -74,7 +74,8 @@ EditorKeys::Result withControl(const sf::Event::KeyEvent& key) {
 
 } // namespace
 
-EditorKeys::Result EditorKeys::fromEvent(const sf::Event& event, Editor::Mode mode, bool selection) {
+EditorKeys::Result EditorKeys::fromEvent(const sf::Event& event, Editor::Mode mode, bool selection,
+                                         bool mouseDown) {
     switch (event.type) {
     case sf::Event::Closed: return command(QUIT);
     case sf::Event::MouseButtonPressed:
@@ -84,8 +85,7 @@ EditorKeys::Result EditorKeys::fromEvent(const sf::Event& event, Editor::Mode mo
         if (event.mouseButton.button != sf::Mouse::Left) return Result();
         return action(EditAction::RELEASE, cellX(event.mouseButton.x), cellY(event.mouseButton.y));
     case sf::Event::MouseMoved:
-        if (sf::Mouse::isButtonPressed(sf::Mouse::Left))
-            return action(EditAction::DRAG, cellX(event.mouseMove.x), cellY(event.mouseMove.y));
+        if (mouseDown) return action(EditAction::DRAG, cellX(event.mouseMove.x), cellY(event.mouseMove.y));
         if (mode == Editor::TYPING) return Result();
         return action(EditAction::CURSOR_AT, cellX(event.mouseMove.x), cellY(event.mouseMove.y));
     default: break;

@@ -27,10 +27,13 @@ public:
         const char* does;
     };
 
-    /// What an event asks for in this mode. Mouse positions are turned into
-    /// cells (12.8 × 32 pixels each). A key press that changes nothing here
-    /// gives NOTHING; characters reach the editor only while typing.
-    static Result fromEvent(const sf::Event& event, Editor::Mode mode, bool selection);
+    /// What an event asks for in this mode, with or without a selection,
+    /// the left mouse button held or not. Mouse positions are turned into
+    /// cells (12.8 × 32 pixels each): a move with the button held drags. A
+    /// key press that changes nothing here gives NOTHING; characters reach
+    /// the editor only while typing.
+    static Result fromEvent(const sf::Event& event, Editor::Mode mode, bool selection,
+                            bool mouseDown = false);
     /// Every key, in the order the help lists them.
     static const std::vector<Binding>& bindings();
 };
