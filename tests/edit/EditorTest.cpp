@@ -226,6 +226,16 @@ TEST_F(EditorFixture, UndoAndRedoWalkEveryChangeBackAndForth) {
         EXPECT_EQ(editor.document().text(), states[i]) << "redo to state " << i;
     }
     EXPECT_FALSE(editor.apply(act(E::REDO)));
+    // Steps that change nothing leave nothing to undo.
+    Editor still(LevelDocument::empty());
+    apply(still, {act(E::PLACE, 0, 0, "horizontal"), act(E::MOVE_BY, 0, 0), act(E::LESS, 100), act(E::LESS),
+                  act(E::PLACE, 0, 0, "words"), act(E::DESELECT), act(E::PLACE, 0, 0, "spawn"),
+                  act(E::PLACE, 0, 0, "spawn")});
+    // The wall, its length, the words; the spawn was where the cursor put it again.
+    apply(still, {act(E::UNDO), act(E::UNDO), act(E::UNDO)});
+    EXPECT_EQ(still.document().text(), LevelDocument::empty().text());
+    EXPECT_FALSE(still.canUndo());
+
     // A new change after an undo drops what could be redone.
     apply(editor, {act(E::UNDO), act(E::PLACE, 0, 0, "cube")});
     EXPECT_FALSE(editor.canRedo());

@@ -87,6 +87,15 @@ bool Editor::positionOf(const LevelRecord& record, int& x, int& y) {
 }
 
 bool Editor::apply(const EditAction& action) {
+    const bool done = perform(action);
+    // What changed nothing is no step to undo (a text being typed is one
+    // step from its start to its end, so its step waits for the end).
+    if (current != TYPING && !undoStack.empty() && undoStack.back().doc.text() == doc.text())
+        undoStack.pop_back();
+    return done;
+}
+
+bool Editor::perform(const EditAction& action) {
     note.clear();
     if (current == TYPING) {
         // Typing takes every key; only these end or change it.

@@ -78,6 +78,7 @@ private:
     };
     enum Drag { NO_DRAG, MOVING, LENGTH, LEFT_END, RIGHT_END };
 
+    bool perform(const EditAction& action);
     bool place(const std::string& what);
     bool select();
     bool selectNext(int step);
