@@ -90,6 +90,27 @@ std::vector<std::string> EditorOverlay::helpLines() {
     return lines;
 }
 
+std::vector<std::string> EditorOverlay::boxLines(const std::vector<std::string>& lines) {
+    std::vector<std::string> wrapped;
+    for (const std::string& line : lines) {
+        std::string rest = line;
+        while (rest.size() > static_cast<size_t>(BOX_WIDTH)) {
+            size_t cut = rest.rfind(' ', BOX_WIDTH);
+            if (cut == std::string::npos || cut == 0) cut = BOX_WIDTH;
+            wrapped.push_back(rest.substr(0, cut));
+            rest = "  " + rest.substr(rest[cut] == ' ' ? cut + 1 : cut);
+        }
+        wrapped.push_back(rest);
+    }
+    if (wrapped.size() > static_cast<size_t>(BOX_HEIGHT)) {
+        std::vector<std::string> kept(wrapped.begin(), wrapped.begin() + BOX_HEIGHT - 3);
+        kept.push_back("...");
+        kept.insert(kept.end(), wrapped.end() - 2, wrapped.end());
+        wrapped = kept;
+    }
+    return wrapped;
+}
+
 void EditorOverlay::draw(const Editor& editor, const std::string& status, bool help,
                          const std::vector<std::string>& box) {
     const LevelDocument& doc = editor.document();
@@ -124,9 +145,10 @@ void EditorOverlay::draw(const Editor& editor, const std::string& status, bool h
         for (size_t i = 0; i < lines.size(); ++i) text(0, top + 1 + static_cast<int>(i), lines[i], ql::WHITE);
     }
     if (!box.empty()) {
-        const int height = std::min(static_cast<int>(box.size()), ql::GRID_ROWS - 4);
+        const std::vector<std::string> lines = boxLines(box);
+        const int height = static_cast<int>(lines.size());
         const int top = (ql::GRID_ROWS - height) / 2;
-        blank(2, top - 1, ql::GRID_COLUMNS - 4, height + 2);
-        for (int i = 0; i < height; ++i) text(4, top + i, box[i], i == 0 ? ql::YELLOW : ql::WHITE);
+        blank(2, top - 1, BOX_WIDTH + 4, height + 2);
+        for (int i = 0; i < height; ++i) text(4, top + i, lines[i], i == 0 ? ql::YELLOW : ql::WHITE);
     }
 }

@@ -28,6 +28,13 @@ public:
 
     /// The help's lines, two columns of the key map, as drawn.
     static std::vector<std::string> helpLines();
+    /// A question's lines as its box shows them: wrapped at blanks to the
+    /// box's width, and when they are too many for the screen, the first
+    /// ones, a "..." line and the last two (the answers) kept.
+    static std::vector<std::string> boxLines(const std::vector<std::string>& lines);
+
+    static constexpr int BOX_WIDTH = 74;
+    static constexpr int BOX_HEIGHT = 20;
 
 private:
     static void blank(int column, int row, int width, int height);
