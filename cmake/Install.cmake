@@ -8,7 +8,7 @@ set(QUILLON_CMAKE_INSTALL_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/Quillon)
 # The game in games (/usr/games in the package, as Debian keeps games), the
 # tools for level authors in bin (they work in the current folder).
 install(TARGETS quillon RUNTIME DESTINATION games)
-install(TARGETS quillon-replay quillon-preview quillon-lint RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS quillon-replay quillon-preview quillon-lint quillon-edit RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 # The data, laid out as in the repository root, which the game enters.
 install(FILES ql-font.ttf ql-font-LICENSE.txt vGameOver.txt DESTINATION ${QUILLON_DATA_INSTALL_DIR})
@@ -27,7 +27,7 @@ function(quillon_gzip source output destination)
   set_property(GLOBAL APPEND PROPERTY QUILLON_GZ_OUTPUTS ${compressed})
   install(FILES ${compressed} DESTINATION ${destination})
 endfunction()
-foreach(page quillon.6 quillon-replay.1 quillon-preview.1 quillon-lint.1)
+foreach(page quillon.6 quillon-replay.1 quillon-preview.1 quillon-lint.1 quillon-edit.1)
   string(REGEX REPLACE ".*\\.([0-9])$" "\\1" section ${page})
   quillon_gzip(docs/man/${page} ${page}.gz ${CMAKE_INSTALL_MANDIR}/man${section})
 endforeach()

@@ -87,6 +87,7 @@ void GameManager::frame() {
 
     if (CellGrid* recorder = display.getRecorder()) recorder->clear();
     drawPass();
+    if (afterDraw) afterDraw();
     display.presentFrame();
 
     ++stepCount;

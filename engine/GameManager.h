@@ -5,6 +5,8 @@
 #include "FramePacer.h"
 #include "Manager.h"
 
+#include <functional>
+
 namespace ql {
 
 class CellGrid;
@@ -41,6 +43,11 @@ public:
     /// object whose box meets the view. Tools use it to picture a level.
     void drawPass();
 
+    /// Called in every frame after the draw pass and before the frame is
+    /// presented (empty: nothing, the default). Tools draw over the game
+    /// there; the game itself never sets it.
+    void setAfterDraw(std::function<void()> hook) { afterDraw = std::move(hook); }
+
     void setGameOver(bool value) { gameOver = value; }
     bool getGameOver() const { return gameOver; }
     /// Number of the next frame (the payload of its step event).
@@ -61,6 +68,7 @@ private:
     SystemFrameClock systemClock;
     FrameClock* clock;
     FramePacer pacer;
+    std::function<void()> afterDraw;
 };
 
 } // namespace ql

@@ -4,6 +4,8 @@
 #include "LevelParser.h"
 #include "LevelPreview.h"
 #include "LintFileKind.h"
+#include "LintFix.h"
+#include "NumberCheck.h"
 #include "RegularFile.h"
 #include "ResourceManager.h"
 #include "Session.h"
@@ -49,6 +51,12 @@ std::vector<LintProblem> lint(Session& session, const std::string& body, bool wr
     }
     LevelLint lint(session);
     return lint.check(path, bytes);
+}
+
+std::string read(const std::string& path) {
+    std::string bytes, reason;
+    EXPECT_TRUE(RegularFile::read(path, bytes, reason)) << reason;
+    return bytes;
 }
 
 std::string listed(const std::vector<LintProblem>& problems) {
@@ -117,6 +125,13 @@ INSTANTIATE_TEST_SUITE_P(
         Pitfall{"WrongIntTag", BASE + "\nhorizontal\nlength 5\nhpos 5,5\neoh", 33,
                 "loader: \"NOT RIGHT TAG\""},
         Pitfall{"NoEol", "level\nspawn 5,18\nfin 30,18", 25, "loader: \"No end level token.\""},
+        // Numbers the loader reads otherwise than they are written.
+        Pitfall{"NumberThatIsAWord", BASE + "\nbutton\nbpos 10,20\nbtime fast\nbtrigs 0\neob", 34,
+                "\"btime fast\" is not a number: the loader reads 0"},
+        Pitfall{"NumberWithALetterO", BASE + "\nhorizontal\nhlength 8O\nhpos 0,10\neoh", 33,
+                "\"hlength 8O\" has \"O\" after the number: the loader reads 8"},
+        Pitfall{"SpawnWithJunk", "eol\nspawn 5,18x\nfin 30,18\nhorizontal\nhlength 40\nhpos 0,21\neoh", 26,
+                "\"spawn 5,18x\" has \"x\" after the number: the loader reads 5,18"},
         // The button keeps 5000 triggers: the 5001st, the only one naming the
         // second door, is dropped, so nothing switches that door.
         Pitfall{"DoorNamedOnlyByADroppedTrigger",
@@ -126,13 +141,79 @@ INSTANTIATE_TEST_SUITE_P(
                 5044, "named by no button trigger"}),
     [](const testing::TestParamInfo<Pitfall>& info) { return std::string(info.param.name); });
 
-TEST(LevelLint, AFinalLineFeedIsAnError) {
+TEST(LevelLint, AFinalLineFeedIsANoteThatTheFixRemoves) {
     Session session;
-    const std::vector<LintProblem> problems = lint(session, BASE, true, "\n");
-    ASSERT_EQ(problems.size(), 1u) << listed(problems);
-    EXPECT_EQ(problems[0].line, 31);
-    EXPECT_NE(problems[0].message.find("ends with a line feed"), std::string::npos);
+    for (const char* end : {"\n", "\r\n"}) {
+        const std::vector<LintProblem> problems = lint(session, BASE, true, end);
+        ASSERT_EQ(problems.size(), 1u) << listed(problems);
+        EXPECT_EQ(problems[0].line, 31);
+        EXPECT_TRUE(problems[0].note);
+        EXPECT_NE(problems[0].toString().find(
+                      ":31: note: loader: \"Couldnt determine line.\": the file ends with a line feed"),
+                  std::string::npos)
+            << problems[0].toString();
+        EXPECT_TRUE(LintFix::needed(problems));
+        const std::string bytes = read("level.txt");
+        EXPECT_EQ(LintFix::withoutFinalLineEnd(bytes),
+                  bytes.substr(0, bytes.size() - std::string(end).size()));
+        EXPECT_EQ(listed(LevelLint(session).check("level.txt", LintFix::withoutFinalLineEnd(bytes))), "");
+    }
+    // Only the one line end goes: a blank last line is the loader's business.
+    EXPECT_EQ(LintFix::withoutFinalLineEnd("eoh\n\n"), "eoh\n");
+    EXPECT_EQ(LintFix::withoutFinalLineEnd("eoh"), "eoh");
+    EXPECT_FALSE(LintFix::needed(lint(session, BASE + "\ncubes", true)));
 }
+
+struct NumberCase {
+    LevelTag tag;
+    const char* line;
+    const char* problem; // empty: read as written
+};
+
+void PrintTo(const NumberCase& c, std::ostream* out) {
+    *out << c.line;
+}
+
+class NumbersAsWritten : public testing::TestWithParam<NumberCase> {};
+
+TEST_P(NumbersAsWritten, AreReadAsTheLoaderReadsThem) {
+    EXPECT_EQ(NumberCheck::problem(GetParam().tag, GetParam().line), GetParam().problem);
+}
+
+const LevelTag BTIME{"btime", LevelTag::INTEGER};
+const LevelTag SINTEN{"sinten", LevelTag::REAL};
+const LevelTag CPOS{"cpos", LevelTag::VECTOR};
+const LevelTag WORDS{"Wwords", LevelTag::TEXT};
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NumbersAsWritten,
+    testing::Values(
+        NumberCase{BTIME, "btime 30", ""}, NumberCase{BTIME, "btime  -30 ", ""},
+        NumberCase{BTIME, "btime:+7", ""},
+        NumberCase{BTIME, "btime fast", "\"btime fast\" is not a number: the loader reads 0"},
+        NumberCase{BTIME, "btime 3O", "\"btime 3O\" has \"O\" after the number: the loader reads 3"},
+        NumberCase{BTIME, "btime 30.5", "\"btime 30.5\" has \".5\" after the number: the loader reads 30"},
+        NumberCase{BTIME, "btime 99999999999",
+                   "\"btime 99999999999\" is out of range: the loader reads 2147483647"},
+        NumberCase{BTIME, "btime ", "\"btime \" is not a number: the loader reads 0"},
+        NumberCase{SINTEN, "sinten -1.0", ""}, NumberCase{SINTEN, "sinten .5", ""},
+        NumberCase{SINTEN, "sinten 2e-1", ""},
+        NumberCase{SINTEN, "sinten -1.0f",
+                   "\"sinten -1.0f\" has \"f\" after the number: the loader reads -1"},
+        NumberCase{SINTEN, "sinten 1,5", "\"sinten 1,5\" has \",5\" after the number: the loader reads 1"},
+        NumberCase{SINTEN, "sinten nan", "\"sinten nan\" is not a number: the loader reads 0"},
+        NumberCase{SINTEN, "sinten 1e99", "\"sinten 1e99\" is out of range: the loader reads inf"},
+        NumberCase{CPOS, "cpos 12,3", ""}, NumberCase{CPOS, "cpos 12 , 3 ", ""},
+        NumberCase{CPOS, "cpos 12", "\"cpos 12\" has no \",y\": the loader reads 12,0"},
+        NumberCase{CPOS, "cpos 12.5,3",
+                   "\"cpos 12.5,3\" has \".5,3\" after the number: the loader reads 12,3"},
+        NumberCase{CPOS, "cpos 1,2,3", "\"cpos 1,2,3\" has \",3\" after the number: the loader reads 1,2"},
+        NumberCase{CPOS, "cpos 1,", "\"cpos 1,\" has no number after its comma: the loader reads 1,0"},
+        NumberCase{CPOS, "cpos x,3", "\"cpos x,3\" does not start with a number: the loader reads 0,3"},
+        // A comma as separator: the loader's y follows the line's first comma.
+        NumberCase{CPOS, "cpos,12,3", "\"cpos,12,3\" is not read as 12,3: the loader reads 12,12"},
+        NumberCase{WORDS, "Wwords 8O", ""}),
+    [](const testing::TestParamInfo<NumberCase>& info) { return "Case" + std::to_string(info.index); });
 
 TEST(LevelLint, AHeaderOfTheWrongLengthIsNamed) {
     Session session;

@@ -131,7 +131,7 @@ TEST(LevelRecordReader, ATriggerListCutShortByTheEndIsReadUntilTheButtonIsFull) 
         // The triggers the loader keeps: (1, 1), then (0, 0) once for all
         // the reads past the end.
         ASSERT_EQ(reader.records.size(), 1u);
-        const std::vector<LevelField>& fields = reader.records[0].fields;
+        const std::vector<LintField>& fields = reader.records[0].fields;
         ASSERT_EQ(fields.size(), 5u);
         EXPECT_EQ(fields[3].vector, ql::Vector(1, 1));
         EXPECT_EQ(fields[4].vector, ql::Vector(0, 0));

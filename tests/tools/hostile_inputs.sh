@@ -54,6 +54,10 @@ cp tests/data/tools/walk.txt "$level"
 printf 'stale header\n' > "$work/stale.txt"
 tail -n +2 "$level" >> "$work/stale.txt"
 cp "$work/stale.txt" "$work/stale.orig"
+# A line feed after the last line: a note that quillon-lint --fix removes.
+cp "$level" "$work/feed.txt"
+printf '\n' >> "$work/feed.txt"
+cp "$work/feed.txt" "$work/feed.orig"
 mkdir "$work/adir.txt" "$work/adir.replay" "$work/replays"
 mkfifo "$work/fifo.txt"
 hash="$(sed -n 's/^hash //p' tests/data/tools/walk.replay)"
@@ -106,11 +110,14 @@ expect 1 "header not written" bash -c "trap '' XFSZ; ulimit -f 0; exec \"$previe
 same "$work/stale.txt" "$work/stale.orig"
 expect 2 "cannot rewrite the hash line" bash -c "trap '' XFSZ; ulimit -f 0; exec \"$replay\" --rehash \"$work/stale.replay\""
 same "$work/stale.replay" "$work/stale.replay.orig"
+expect 1 "not fixed, the file is unchanged" bash -c "trap '' XFSZ; ulimit -f 0; exec \"$lint\" --fix \"$work/feed.txt\""
+same "$work/feed.txt" "$work/feed.orig"
 
 echo "-- a read-only folder"
 mkdir "$work/ro"
 cp "$work/stale.orig" "$work/ro/stale.txt"
-chmod 666 "$work/ro/stale.txt"
+cp "$work/feed.orig" "$work/ro/feed.txt"
+chmod 666 "$work/ro/stale.txt" "$work/ro/feed.txt"
 chmod 555 "$work/ro"
 chmod 755 "$work"
 as_user=()
@@ -122,6 +129,8 @@ elif ! "${as_user[@]}" test -r "$root/Resources/sprites/player-spr.txt"; then
 else
     expect 1 "Permission denied" "${as_user[@]}" "$preview" --write-header "$work/ro/stale.txt"
     same "$work/ro/stale.txt" "$work/stale.orig"
+    expect 1 "Permission denied" "${as_user[@]}" "$lint" --fix "$work/ro/feed.txt"
+    same "$work/ro/feed.txt" "$work/feed.orig"
 fi
 chmod 755 "$work/ro"
 
@@ -153,6 +162,13 @@ expect 0 "header up to date" "$preview" --write-header "$work/eol.txt"
 same "$work/eol.txt" "$work/eol.once"
 [ "$(wc -l < "$work/eol.txt")" -eq 34 ] || { echo "FAIL: eol.txt is not 35 lines"; failures=$((failures + 1)); }
 expect 0 "" "$lint" "$work/eol.txt"
+
+echo "-- a final line feed: a note (status 0), and --fix takes off that one line feed"
+expect 0 ": note: " "$lint" "$work/feed.txt"
+expect 0 "fixed: the line feed after the last line removed" "$lint" --fix "$work/feed.txt"
+same "$work/feed.txt" "$level"
+expect 0 "" "$lint" --fix "$work/feed.txt"
+same "$work/feed.txt" "$level"
 
 echo "-- the happy paths still write, keeping the permissions"
 chmod 640 "$work/stale.txt"

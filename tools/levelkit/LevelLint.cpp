@@ -57,8 +57,8 @@ std::string speed(float value) {
 }
 
 // A spring's or belt's intensity: its one real value.
-float realOf(const LevelRecord& record) {
-    const LevelField* real = record.first(LevelTag::REAL);
+float realOf(const LintRecord& record) {
+    const LintField* real = record.first(LevelTag::REAL);
     return real ? real->real : 0.0f;
 }
 
@@ -68,7 +68,7 @@ void LevelLint::report(int line, const std::string& message) {
     problems.push_back({path, line, message});
 }
 
-std::string LevelLint::describe(const LevelRecord& record) const {
+std::string LevelLint::describe(const LintRecord& record) const {
     return "the " + record.keyword + " of line " + std::to_string(record.line);
 }
 
@@ -102,14 +102,14 @@ std::vector<LintProblem> LevelLint::check(const std::string& file, const std::st
 
 void LevelLint::gatherSolids() {
     solids.clear();
-    for (const LevelRecord& record : records)
+    for (const LintRecord& record : records)
         if (record.object && record.object->getSolidity() == ql::SOLID)
             solids.push_back({&record, extentOf(record.object)});
 }
 
 void LevelLint::checkSpikeDirections() {
-    for (const LevelRecord& record : records) {
-        const LevelField* direction = record.keyword == "spike" ? record.first(LevelTag::INTEGER) : nullptr;
+    for (const LintRecord& record : records) {
+        const LintField* direction = record.keyword == "spike" ? record.first(LevelTag::INTEGER) : nullptr;
         if (direction && (direction->integer < 0 || direction->integer > 2))
             report(direction->line, "spike direction " + std::to_string(direction->integer) +
                                         " has no sprite (0 up, 1 left, 2 right): the spike is invisible");
@@ -135,12 +135,12 @@ void LevelLint::checkGeometry() {
         std::string name;
         int line;
         ql::Object* object;
-        const LevelRecord* record;
+        const LintRecord* record;
     };
     std::vector<Thing> things;
     things.push_back({"the player's spawn", spawnLine, &parser.player, nullptr});
     things.push_back({"the exit", finLine, &parser.exit, nullptr});
-    for (const LevelRecord& record : records)
+    for (const LintRecord& record : records)
         if (record.object) things.push_back({describe(record), record.line, record.object, &record});
 
     for (const Thing& thing : things) {
@@ -160,14 +160,14 @@ void LevelLint::checkGeometry() {
 
     // Springs and belts the other way round: speeds a mover cannot survive.
     const float playerHeight = parser.player.getBox().vertical;
-    for (const LevelRecord& record : records)
+    for (const LintRecord& record : records)
         if (record.keyword == "spring" && -realOf(record) > playerHeight + 0.5f)
             report(record.line, "the spring of intensity " + speed(realOf(record)) +
                                     " throws the player faster than its height + 0.5 cells a step: it passes "
                                     "through thin floors");
 
     checkMover("the player's spawn", spawnLine, &parser.player, true);
-    for (const LevelRecord& record : records) {
+    for (const LintRecord& record : records) {
         if (!record.object) continue;
         if (record.keyword == "cube" || record.keyword == "twoway")
             checkMover(describe(record), record.line, record.object, false);
@@ -175,7 +175,7 @@ void LevelLint::checkGeometry() {
 
     // The exit: inside something solid, or touched by the player at once.
     const Extent exitBox = extentOf(&parser.exit);
-    for (const LevelRecord& record : records)
+    for (const LintRecord& record : records)
         if (record.object && record.object->getSolidity() == ql::SOLID &&
             overlaps(exitBox, extentOf(record.object)))
             report(finLine,
@@ -194,7 +194,7 @@ void LevelLint::checkMover(const std::string& name, int line, ql::Object* mover,
                          " with room at the right and bottom edges");
     int contacts = 0;
     for (const Solid& solid : solids) {
-        const LevelRecord& record = *solid.record;
+        const LintRecord& record = *solid.record;
         if (record.object == mover) continue;
         const Extent& other = solid.box;
         if (!touches(box, other)) continue;
@@ -232,7 +232,7 @@ void LevelLint::checkFall(const std::string& name, int line, ql::Object* mover, 
         if (target + height >= ROWS) return; // the bottom of the screen stops it
         const Extent moved{start.x1, target, start.x2, target + height};
         for (const Solid& solid : solids) {
-            const LevelRecord& record = *solid.record;
+            const LintRecord& record = *solid.record;
             if (record.object == mover) continue;
             const Extent& other = solid.box;
             if (touches(moved, other)) return; // lands
@@ -249,14 +249,14 @@ void LevelLint::checkFall(const std::string& name, int line, ql::Object* mover, 
 }
 
 void LevelLint::checkTriggers() {
-    std::vector<const LevelRecord*> switched;
-    for (const LevelRecord& record : records)
+    std::vector<const LintRecord*> switched;
+    for (const LintRecord& record : records)
         if (record.object &&
             (record.keyword == "moving" || record.keyword == "movingp" || record.keyword == "spike"))
             switched.push_back(&record);
     std::vector<bool> named(switched.size(), false);
-    for (const LevelRecord& record : records) {
-        for (const LevelField& trigger : record.fields) {
+    for (const LintRecord& record : records) {
+        for (const LintField& trigger : record.fields) {
             if (!trigger.tag->isList()) continue;
             bool works = false;
             for (size_t i = 0; i < switched.size(); ++i)
@@ -283,7 +283,7 @@ void LevelLint::checkCapacity() {
     // leaves in the frame's deletion pass), so the world must hold both,
     // and the guns' bullets in flight, and the objects always there.
     int guns = 0;
-    for (const LevelRecord& record : records) guns += record.keyword == "gun" ? 1 : 0;
+    for (const LintRecord& record : records) guns += record.keyword == "gun" ? 1 : 0;
     const int count = static_cast<int>(records.size());
     const int firstLost = ql::MAX_OBJECTS - ALWAYS_IN_WORLD - BULLETS_PER_GUN * guns - count;
     if (firstLost >= count) return;
@@ -300,9 +300,9 @@ void LevelLint::checkCapacity() {
             std::to_string((ql::MAX_OBJECTS - ALWAYS_IN_WORLD - BULLETS_PER_GUN * guns) / 2) + " records");
 }
 
-void LevelLint::checkWords(const LevelRecord& record) {
+void LevelLint::checkWords(const LintRecord& record) {
     const ql::Vector& position = record.object->getPosition();
-    const LevelField* text = record.first(LevelTag::TEXT);
+    const LintField* text = record.first(LevelTag::TEXT);
     const std::string words = text ? text->text : std::string();
     const int length = static_cast<int>(words.size());
     // Drawn centred: it starts half its length (rounded down) left of x.

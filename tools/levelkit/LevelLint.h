@@ -43,22 +43,22 @@ private:
     void checkFall(const std::string& name, int line, ql::Object* mover, bool player);
     void checkTriggers();
     void checkCapacity();
-    void checkWords(const LevelRecord& record);
+    void checkWords(const LintRecord& record);
     void report(int line, const std::string& message);
-    std::string describe(const LevelRecord& record) const;
+    std::string describe(const LintRecord& record) const;
     /// The solid objects of the level with their boxes, in record order:
     /// what movers are checked against, gathered once.
     void gatherSolids();
 
     struct Solid {
-        const LevelRecord* record;
+        const LintRecord* record;
         Extent box;
     };
 
     Session& session;
     std::string path;
     std::vector<LintProblem> problems;
-    std::vector<LevelRecord> records;
+    std::vector<LintRecord> records;
     std::vector<Solid> solids;
     int spawnLine = 26;
     int finLine = 27;

@@ -4,6 +4,7 @@
 #include "LevelPreview.h"
 #include "LineReader.h"
 #include "LoaderLines.h"
+#include "NumberCheck.h"
 #include "TagReaders.h"
 
 #include <algorithm>
@@ -32,8 +33,8 @@ std::string expected(const LevelTag& tag) {
 
 } // namespace
 
-const LevelField* LevelRecord::first(LevelTag::Kind kind) const {
-    for (const LevelField& field : fields)
+const LintField* LintRecord::first(LevelTag::Kind kind) const {
+    for (const LintField& field : fields)
         if (field.tag->kind == kind) return &field;
     return nullptr;
 }
@@ -66,8 +67,8 @@ bool LevelRecordReader::read(const std::string& bytes) {
     return true;
 }
 
-LevelField LevelRecordReader::readField(LoaderLines& lines, const LevelTag& tag, int reads) {
-    LevelField field;
+LintField LevelRecordReader::readField(LoaderLines& lines, const LevelTag& tag, int reads) {
+    LintField field;
     field.tag = &tag;
     const std::string line = lines.read(field.line);
     std::string value;
@@ -79,6 +80,9 @@ LevelField LevelRecordReader::readField(LoaderLines& lines, const LevelTag& tag,
         report(field.line, rejected + " " + std::to_string(reads) + " times: expected " +
                                std::to_string(reads) + " more lines " + expected(tag) +
                                ", got the end of the file");
+    // A number the loader reads otherwise than it is written ("btime fast").
+    const std::string number = field.accepted ? NumberCheck::problem(tag, line) : std::string();
+    if (!number.empty()) report(field.line, number);
     // The loader's own conversions, and its readers' error values.
     switch (tag.kind) {
     case LevelTag::INTEGER: field.integer = field.accepted ? ql::parseInt(value) : -1; break;
@@ -89,19 +93,18 @@ LevelField LevelRecordReader::readField(LoaderLines& lines, const LevelTag& tag,
     return field;
 }
 
-void LevelRecordReader::readList(LoaderLines& lines, const LevelTag& list, int length, LevelRecord& record) {
+void LevelRecordReader::readList(LoaderLines& lines, const LevelTag& list, int length, LintRecord& record) {
     int dropped = 0;
     int firstDropped = 0;
     for (int i = 0; i < length && LevelGrammar::listGoesOn(list, i, lines.good()); ++i) {
         if (lines.atEnd()) {
             // Every read from here on is the same empty line past the end of
             // the file, until the list is full: one problem tells them all.
-            const LevelField field =
-                readField(lines, list, std::max(1, std::min(length, list.listLimit) - i));
+            const LintField field = readField(lines, list, std::max(1, std::min(length, list.listLimit) - i));
             if (i < list.listLimit) record.fields.push_back(field);
             break;
         }
-        LevelField field = readField(lines, list);
+        LintField field = readField(lines, list);
         if (i < list.listLimit) {
             record.fields.push_back(field);
         } else if (dropped++ == 0) {
@@ -129,15 +132,18 @@ void LevelRecordReader::readRecords(LoaderLines& lines) {
         const LevelRecordKind* kind = LevelGrammar::find(keyword);
         if (!kind) {
             if (keyword.empty() && lines.pastEnd() && lines.endsWithLineFeed())
-                report(lines.lineCount(), loaderSays(LevelGrammar::UNKNOWN_LINE) +
-                                              ": the file ends with a line feed after its last record; end "
-                                              "it right after the last end token");
+                problems.push_back({path, lines.lineCount(),
+                                    loaderSays(LevelGrammar::UNKNOWN_LINE) +
+                                        ": the file ends with a line feed after its last line, so the loader "
+                                        "reads one more, empty, line (and the level's hash counts it); "
+                                        "quillon-lint --fix removes it",
+                                    true});
             else
                 report(number, loaderSays(LevelGrammar::UNKNOWN_LINE) + ": \"" + keyword +
                                    "\" is not a record keyword");
             continue;
         }
-        LevelRecord record;
+        LintRecord record;
         record.keyword = keyword;
         record.line = number;
         int length = 0;

@@ -16,7 +16,7 @@ class LoaderLines;
 /// One tag line as the loader reads it: its line and its value converted as
 /// the loader converts it, or the reader's error value when the line lacks
 /// the tag (-1, -1.0, empty text, (0, 0)).
-struct LevelField {
+struct LintField {
     const LevelTag* tag = nullptr;
     int line = 0;
     bool accepted = false;
@@ -27,16 +27,16 @@ struct LevelField {
 };
 
 /// A record as the file gives it, and the object the loader made of it.
-struct LevelRecord {
+struct LintRecord {
     std::string keyword;
     int line = 0;
     ql::Object* object = nullptr;
     /// The body's tag lines in file order. Of a list, only the lines the
     /// loader keeps, and one for all the reads past the end of the file.
-    std::vector<LevelField> fields;
+    std::vector<LintField> fields;
 
     /// The first field of this kind; nullptr when the record has none.
-    const LevelField* first(LevelTag::Kind kind) const;
+    const LintField* first(LevelTag::Kind kind) const;
 };
 
 /// Re-reads a level file as the loader reads it, walking the same grammar
@@ -53,16 +53,16 @@ public:
     /// header does not end with "eol" on line 25: the loader stops there.
     bool read(const std::string& bytes);
 
-    std::vector<LevelRecord> records;
+    std::vector<LintRecord> records;
     int spawnLine = 26;
     int finLine = 27;
 
 private:
     void readRecords(LoaderLines& lines);
-    void readList(LoaderLines& lines, const LevelTag& list, int length, LevelRecord& record);
+    void readList(LoaderLines& lines, const LevelTag& list, int length, LintRecord& record);
     /// Reads one tag line as the loader's reader of its kind does; reads
     /// above 1 stands for that many reads past the end of the file.
-    LevelField readField(LoaderLines& lines, const LevelTag& tag, int reads = 1);
+    LintField readField(LoaderLines& lines, const LevelTag& tag, int reads = 1);
     void endLine(LoaderLines& lines, const char* token);
     void report(int line, const std::string& message);
 

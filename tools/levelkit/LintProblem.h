@@ -9,8 +9,13 @@ struct LintProblem {
     std::string file;
     int line;
     std::string message;
+    /// A note: harmless as it stands and fixed by quillon-lint --fix; printed
+    /// "file:line: note: message" and not counted as a problem.
+    bool note = false;
 
-    std::string toString() const { return file + ":" + std::to_string(line) + ": " + message; }
+    std::string toString() const {
+        return file + ":" + std::to_string(line) + ": " + (note ? "note: " : "") + message;
+    }
 };
 
 #endif

@@ -1,7 +1,9 @@
 // quillon-lint: checks level and sprite files; every problem is printed as
 // "file:line: message". Run from the repository root.
+#include "AtomicFile.h"
 #include "LevelLint.h"
 #include "LintFileKind.h"
+#include "LintFix.h"
 #include "RegularFile.h"
 #include "Session.h"
 #include "SpriteCheck.h"
@@ -18,9 +20,12 @@ namespace {
 const char* const USAGE =
     "usage: quillon-lint <level or sprite file>...\n"
     "       quillon-lint --game   (the 24 levels and 19 sprites the game loads)\n"
+    "  --fix  mend what is marked \"note:\" (a line feed after a level's last line), replacing\n"
+    "         the file whole or not at all, then check it again\n"
     "  a file is a level when a folder on its path is named \"levels\" or its line 25 is \"eol\",\n"
     "  a sprite when a folder is named \"sprites\" or its first line is a \"frames\" tag, else a level\n"
-    "exit status: 0 nothing to report, 1 problems, 2 bad usage or input (a file that is not a\n"
+    "exit status: 0 nothing to report but notes, 1 problems (or a fix not written), 2 bad usage or input (a "
+    "file that is not a\n"
     "  readable regular file, --game run where no level file is, or sprites that cannot be loaded)\n";
 
 constexpr int PROBLEMS = 1;
@@ -38,11 +43,13 @@ struct Input {
 
 int main(int argc, char** argv) {
     std::vector<Input> inputs;
-    bool game = false;
+    bool game = false, fix = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--game")
             game = true;
+        else if (arg == "--fix")
+            fix = true;
         else if (arg == "--help" || arg == "-h") {
             std::cout << USAGE;
             return 0;
@@ -89,8 +96,9 @@ int main(int argc, char** argv) {
     }
     LevelLint levels(session);
     int count = 0;
-    bool unreadable = false;
-    for (const Input& input : inputs) {
+    int notes = 0;
+    bool unreadable = false, unfixed = false;
+    for (Input& input : inputs) {
         std::vector<LintProblem> problems;
         if (!input.problem.empty()) {
             problems.push_back({input.path, 1, "cannot check it: " + input.problem});
@@ -99,14 +107,30 @@ int main(int argc, char** argv) {
             problems = SpriteLint::check(input.path, input.bytes);
         } else {
             problems = levels.check(input.path, input.bytes);
+            if (fix && LintFix::needed(problems)) {
+                std::string error;
+                const std::string fixed = LintFix::withoutFinalLineEnd(input.bytes);
+                if (AtomicFile::replace(input.path, fixed, error)) {
+                    std::cout << input.path << ": fixed: the line feed after the last line removed\n";
+                    input.bytes = fixed;
+                    problems = levels.check(input.path, input.bytes);
+                } else {
+                    std::cerr << input.path << ": not fixed, the file is unchanged: " << error << "\n";
+                    unfixed = true;
+                }
+            }
         }
         std::stable_sort(problems.begin(), problems.end(),
                          [](const LintProblem& a, const LintProblem& b) { return a.line < b.line; });
-        for (const LintProblem& found : problems) std::cout << found.toString() << "\n";
-        count += static_cast<int>(problems.size());
+        for (const LintProblem& found : problems) {
+            std::cout << found.toString() << "\n";
+            (found.note ? notes : count) += 1;
+        }
     }
-    if (count > 0)
-        std::cerr << "quillon-lint: " << count << " problem(s) in " << inputs.size() << " file(s)\n";
+    if (count > 0 || notes > 0)
+        std::cerr << "quillon-lint: " << count << " problem(s) and " << notes << " note(s) in "
+                  << inputs.size() << " file(s)" << (notes > 0 && !fix ? "; --fix mends the notes" : "")
+                  << "\n";
     if (unreadable) return BAD_INPUT;
-    return count > 0 ? PROBLEMS : 0;
+    return count > 0 || unfixed ? PROBLEMS : 0;
 }

@@ -1,32 +1,16 @@
 #include "WindowPlayer.h"
 
 #include "DisplayManager.h"
-#include "FrameClock.h"
-#include "FramePacer.h"
 #include "GameManager.h"
-#include "InputManager.h"
-#include "KeyRecorder.h"
+#include "LevelSequence.h"
+#include "RealTimePacing.h"
 #include "Session.h"
+#include "StopSignal.h"
 
 #include <cstdlib>
 #include <iostream>
 
 namespace {
-
-/// Paces frames as the game loop does: the rest of 33 ms is slept out.
-class Pacing {
-public:
-    Pacing() : pacer(clock), start(clock.nowMs()) {}
-    void endFrame() {
-        pacer.pace(start);
-        start = clock.nowMs();
-    }
-
-private:
-    ql::SystemFrameClock clock;
-    ql::FramePacer pacer;
-    long long start;
-};
 
 // A window tool without a window would run unseen until killed.
 void requireWindow() {
@@ -41,7 +25,7 @@ void requireWindow() {
 ReplayRunner::Outcome WindowPlayer::watch(const ReplayFile& replay) {
     Session session(Session::WINDOW);
     requireWindow();
-    Pacing pacing;
+    RealTimePacing pacing;
     ReplayRunner runner(session, replay);
     runner.setAfterFrame([&pacing] { pacing.endFrame(); });
     const ReplayRunner::Outcome outcome = runner.run();
@@ -53,32 +37,18 @@ ReplayRunner::Outcome WindowPlayer::watch(const ReplayFile& replay) {
     return outcome;
 }
 
-int WindowPlayer::play(const std::string& level, ReplayFile* record) {
+TestPlay::Result WindowPlayer::play(const TestPlay::Options& options) {
     Session session(Session::WINDOW);
     requireWindow();
-    KeyRecorder keyboard;
-    ql::InputManager::getInstance().setSource(&keyboard);
-    session.startLevel(level);
-    Pacing pacing;
-    ql::GameManager& game = ql::GameManager::getInstance();
-    int lingering = -1;
-    while (!game.getGameOver() && lingering != 0) {
-        session.frame();
-        if (lingering < 0 && record) record->appendFrames(1, keyboard.takeFrameKeys());
-        pacing.endFrame();
-        if (lingering > 0)
-            --lingering;
-        else if (lingering < 0 && session.outcome().firstExitFrame > 0)
-            lingering = LINGER_FRAMES;
-    }
-    ql::InputManager::getInstance().setSource(nullptr);
+    return TestPlay(session, options).run();
+}
 
-    const OutcomeListener& seen = session.outcome();
-    if (seen.firstExitFrame > 0)
-        std::cout << "exit reached at frame " << seen.firstExitFrame << "\n";
-    else
-        std::cout << "quit at frame " << session.framesRun() << " without reaching the exit\n";
-    std::cout << "deaths: " << seen.reloadCount << "\n";
-
-    return seen.firstExitFrame > 0 && seen.reloadCount == 0 ? 0 : 1;
+void WindowPlayer::playSequence(const std::vector<std::string>& levels) {
+    Session session(Session::WINDOW);
+    requireWindow();
+    session.useKeyboard();
+    LevelSequence::start(session, levels);
+    // The game's own loop: its pacing, its Escape, its stop signals.
+    ql::StopSignal::install();
+    ql::GameManager::getInstance().run();
 }

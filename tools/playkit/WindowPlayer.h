@@ -3,11 +3,14 @@
 
 #include "ReplayFile.h"
 #include "ReplayRunner.h"
+#include "TestPlay.h"
 
 #include <string>
+#include <vector>
 
 /// Plays in the real window at the real frame rate (33 ms a frame, paced as
-/// the game paces): a replay to watch, or one level from the keyboard.
+/// the game paces): a replay to watch, one level from the keyboard, or a
+/// list of levels one after another.
 class WindowPlayer {
 public:
     /// Frames the result stays on screen after the goal: about a second.
@@ -21,12 +24,17 @@ public:
     /// window, as play, it ends the program with NO_WINDOW.
     static ReplayRunner::Outcome watch(const ReplayFile& replay);
 
-    /// One level from the keyboard; a death restarts it as in the game.
-    /// Ends on Escape or a second after the exit is reached. When record is
-    /// not null, the keys of every frame are appended to its runs.
-    /// Writes the outcome lines to stdout; the exit status to return.
+    /// One level from the keyboard as a test-play (TestPlay: P pauses, N
+    /// steps, F2 shows the author's line, a restart starts the recording
+    /// afresh, Escape ends). Without a window it says why and ends the
+    /// program with NO_WINDOW.
+    static TestPlay::Result play(const TestPlay::Options& options);
+
+    /// The levels one after another from the keyboard, as the game plays
+    /// its own: the exit moves on to the next, the last one's exit puts up
+    /// the game-over screen, L restarts, Escape or a stop signal ends.
     /// Without a window it says why and ends the program with NO_WINDOW.
-    static int play(const std::string& level, ReplayFile* record);
+    static void playSequence(const std::vector<std::string>& levels);
 };
 
 #endif

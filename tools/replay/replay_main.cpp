@@ -2,11 +2,14 @@
 // outcome. Run from the repository root, the game's working directory.
 #include "AtomicFile.h"
 #include "LevelHash.h"
+#include "LevelSequence.h"
+#include "ProofFile.h"
 #include "RegularFile.h"
 #include "ReplayFile.h"
 #include "ReplayRunner.h"
 #include "Session.h"
 #include "SpriteCheck.h"
+#include "TestPlay.h"
 #include "WindowPlayer.h"
 
 #include "StartupResources.h"
@@ -23,15 +26,23 @@ namespace {
 
 const char* const USAGE =
     "usage: quillon-replay [--trace] [--picture N]... [--watch] [--rehash] <replay file>\n"
-    "       quillon-replay --level <level file> --watch [--record <replay file>]\n"
+    "       quillon-replay --level <level file> --watch [--record <replay file> [--force]]\n"
+    "       quillon-replay --play <level file or folder>...\n"
     "       quillon-replay --coverage <replay folder>\n"
     "       quillon-replay --levels\n"
     "  --trace       one line per frame: frame x y horizontalSpeed verticalSpeed airborne keys\n"
     "  --picture N   print frame N (from 1) as 24 lines of text; may be repeated\n"
-    "  --watch       play in the window at the real frame rate (with --level: from the keyboard)\n"
-    "  --record F    with --level --watch: write the keys played into the replay file F (made\n"
-    "                before the play; kept in F.unsaved-XXXXXX or the temporary folder if it\n"
-    "                cannot be written at the end; an existing F must be a replay)\n"
+    "  --watch       play in the window at the real frame rate (with --level: from the keyboard;\n"
+    "                the level waits for the first key, L restarts, P pauses, N steps one frame\n"
+    "                while paused, F2 shows frames, button countdowns and switched walls, Escape ends)\n"
+    "  --record F    with --level --watch: write the last attempt (from the last restart, from its\n"
+    "                first key, without the Escape) into the replay file F; an existing F is\n"
+    "                refused unless --force, and must be a replay. If F cannot be written at the\n"
+    "                end: kept in F.unsaved-XXXXXX or the temporary folder; if the window is\n"
+    "                closed or a signal stops the play: kept in F.unfinished\n"
+    "  --force       with --record: replace an existing replay file\n"
+    "  --play        play the levels in the window one after another (a folder: its .txt files in\n"
+    "                name order); the exit moves on, L restarts, Escape quits\n"
     "  --rehash      write the level's current hash into the replay, then play it\n"
     "  --coverage    check that every one of the 24 levels, and the whole game, has a replay\n"
     "  --levels      print the 24 level paths in play order\n"
@@ -113,9 +124,70 @@ int coverage(const std::string& folder) {
     return missing == 0 ? 0 : FAILED;
 }
 
-// Plays one level from the keyboard; with a record path, the output is
-// made before the play so a path that cannot be written is refused at once.
-int playFromKeyboard(const std::string& level, const std::string& recordPath) {
+// A recording never replaces anything but a replay, and a replay only with
+// --force; the path must be writable. Checked before the play, so a bad path
+// costs no play. 0 when the path may be written, else the exit status.
+int checkRecordPath(const std::string& recordPath, bool force) {
+    std::string problem;
+    std::error_code code;
+    const bool exists =
+        std::filesystem::symlink_status(recordPath, code).type() != std::filesystem::file_type::not_found;
+    if (exists && !code) {
+        std::string existing;
+        if (!RegularFile::read(recordPath, existing, problem)) {
+            std::cerr << "quillon-replay: " << recordPath << ": " << problem << "\n";
+            return BAD_INPUT;
+        }
+        ReplayFile old;
+        if (!existing.empty() && !old.parse(existing)) {
+            std::cerr << "quillon-replay: " << recordPath
+                      << " exists and is not a replay: refusing to record over it\n";
+            return BAD_INPUT;
+        }
+        if (!force) {
+            std::cerr << "quillon-replay: " << recordPath
+                      << " exists: refusing to overwrite it (add --force to replace it)\n";
+            return BAD_INPUT;
+        }
+    }
+    // A temporary file in the folder proves the recording can be written.
+    AtomicFile probe(recordPath);
+    if (!probe.open()) {
+        std::cerr << "quillon-replay: cannot record into " << recordPath << ": " << probe.error() << "\n";
+        return BAD_INPUT;
+    }
+    probe.discard();
+    return 0;
+}
+
+// Writes the proof, never over a file that appeared during the play unless
+// --force; what cannot be written is kept aside. The exit status.
+int writeRecording(const std::string& recordPath, ReplayFile proof, bool force, int status) {
+    proof.comments = {"# Recorded from the keyboard with quillon-replay --record."};
+    std::string error;
+    const ProofFile::Saved saved = ProofFile::save(recordPath, proof, force, error);
+    if (saved == ProofFile::SAVED) {
+        std::cout << "recorded " << proof.totalFrames() << " frames into " << recordPath << "\n";
+        return status;
+    }
+    if (saved == ProofFile::EXISTS)
+        std::cerr << "quillon-replay: " << recordPath << " appeared during the play: not overwriting it\n";
+    else
+        std::cerr << "quillon-replay: cannot write " << recordPath << ": " << error << "\n";
+    const std::string text = proof.toText();
+    std::string kept, reason;
+    if (AtomicFile::keepAside(recordPath, text, kept, reason))
+        std::cerr << "quillon-replay: the recording is kept in " << kept << "\n";
+    else
+        std::cerr << "quillon-replay: nowhere to keep the recording (" << reason << "); here it is:\n"
+                  << text;
+    return BAD_INPUT;
+}
+
+// Plays one level from the keyboard as a test-play; with a record path, the
+// last attempt (from the last restart, without the wait for the first key
+// and without the Escape) is written there.
+int playFromKeyboard(const std::string& level, const std::string& recordPath, bool force) {
     std::string problem;
     if (!RegularFile::check(level, problem)) {
         std::cerr << "quillon-replay: " << level << ": " << problem << "\n";
@@ -125,47 +197,54 @@ int playFromKeyboard(const std::string& level, const std::string& recordPath) {
         std::cerr << "quillon-replay: " << problem << "\n";
         return BAD_INPUT;
     }
-    if (recordPath.empty()) return WindowPlayer::play(level, nullptr);
-    // A recording replaces only a replay (or an empty file), never a level
-    // or anything else named by mistake.
-    std::string existing;
-    ReplayFile old;
-    if (RegularFile::read(recordPath, existing, problem) && !existing.empty() && !old.parse(existing)) {
-        std::cerr << "quillon-replay: " << recordPath
-                  << " exists and is not a replay: refusing to record over it\n";
-        return BAD_INPUT;
-    }
-    AtomicFile output(recordPath);
-    if (!output.open()) {
-        std::cerr << "quillon-replay: cannot record into " << recordPath << ": " << output.error() << "\n";
-        return BAD_INPUT;
-    }
-    ReplayFile record;
-    const int status = WindowPlayer::play(level, &record);
-    record.comments.push_back("# Recorded from the keyboard with quillon-replay --record.");
-    record.level = level;
-    std::string reason;
-    LevelHash::ofLevel(level, record.hash, reason);
-    record.limit = record.totalFrames() + 60;
-    const std::string text = record.toText();
-    if (output.write(text) && output.commit()) {
-        std::cout << "recorded " << record.totalFrames() << " frames into " << recordPath << "\n";
-        return status;
-    }
-    std::cerr << "quillon-replay: cannot write " << recordPath << ": " << output.error() << "\n";
-    std::string kept;
-    if (AtomicFile::keepAside(recordPath, text, kept, reason))
-        std::cerr << "quillon-replay: the recording is kept in " << kept << "\n";
+    if (!recordPath.empty())
+        if (const int status = checkRecordPath(recordPath, force)) return status;
+
+    TestPlay::Options options;
+    options.levelPath = level;
+    // The game's picture as the player sees it; F2 shows the author's line.
+    options.showAuthorLine = false;
+    options.replayPath = recordPath;
+    options.keepUnfinished = !recordPath.empty();
+    const TestPlay::Result result = WindowPlayer::play(options);
+
+    const int frames = result.exitReached ? result.exitFrame : result.proof.totalFrames();
+    if (result.exitReached)
+        std::cout << "exit reached at frame " << frames << "\n";
     else
-        std::cerr << "quillon-replay: nowhere to keep the recording (" << reason << "); here it is:\n"
-                  << text;
-    return BAD_INPUT;
+        std::cout << "quit at frame " << frames << " without reaching the exit\n";
+    std::cout << "deaths: " << result.deaths << "\n";
+    if (result.restarts > 0)
+        std::cout << "restarts: " << result.restarts << " (frames count from the last)\n";
+    const int status = result.clean() ? 0 : FAILED;
+    if (result.abnormalEnd) {
+        std::cerr << "quillon-replay: " << result.message << "\n";
+        return FAILED;
+    }
+    if (recordPath.empty()) return status;
+    return writeRecording(recordPath, result.proof, force, status);
+}
+
+// Plays the levels the arguments name one after another, from the keyboard.
+int playSequence(const std::vector<std::string>& arguments) {
+    std::vector<std::string> levels;
+    std::string problem;
+    if (!LevelSequence::collect(arguments, levels, problem)) {
+        std::cerr << "quillon-replay: " << problem << "\n";
+        return BAD_INPUT;
+    }
+    if (!SpriteCheck::filesPresent(problem)) {
+        std::cerr << "quillon-replay: " << problem << "\n";
+        return BAD_INPUT;
+    }
+    WindowPlayer::playSequence(levels);
+    return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    bool traceOn = false, watchOn = false, rehash = false;
+    bool traceOn = false, watchOn = false, rehash = false, force = false;
     std::vector<int> pictures;
     std::string replayPath, levelPath, recordPath;
     for (int i = 1; i < argc; ++i) {
@@ -176,7 +255,16 @@ int main(int argc, char** argv) {
             watchOn = true;
         else if (arg == "--rehash")
             rehash = true;
-        else if (arg == "--levels") {
+        else if (arg == "--force")
+            force = true;
+        else if (arg == "--play") {
+            std::vector<std::string> levels;
+            while (i + 1 < argc && !(argv[i + 1][0] == '-' && argv[i + 1][1] == '-'))
+                levels.push_back(argv[++i]);
+            if (levels.empty()) return usage("--play needs level files or folders");
+            if (i + 1 < argc) return usage("--play takes level files and folders only");
+            return playSequence(levels);
+        } else if (arg == "--levels") {
             for (const char* level : StartupResources::LEVELS) std::cout << level << "\n";
             return 0;
         } else if (arg == "--coverage") {
@@ -211,9 +299,10 @@ int main(int argc, char** argv) {
     if (!levelPath.empty()) {
         if (!watchOn || !replayPath.empty())
             return usage("--level plays from the keyboard: use it with --watch and no replay file");
-        return playFromKeyboard(levelPath, recordPath);
+        return playFromKeyboard(levelPath, recordPath, force);
     }
     if (!recordPath.empty()) return usage("--record needs --level <level file> --watch");
+    if (force) return usage("--force goes with --record");
     if (replayPath.empty()) return usage("no replay file");
 
     ReplayFile replay;

@@ -9,10 +9,12 @@
 #include "ResourceManager.h"
 #include "Splash.h"
 #include "StartupResources.h"
+#include "WorldManager.h"
 
 #include <cstdlib>
+#include <vector>
 
-Session::Session(Mode mode) {
+Session::Session(Mode mode) : mode(mode) {
     if (mode == WINDOW) {
         ql::GameManager::getInstance().startUp();
         ql::LogManager::getInstance().setFlush(true);
@@ -36,6 +38,7 @@ Session::Session(Mode mode) {
 Session::~Session() {
     // What the session played goes with it, the level's strays included.
     LevelParser::getInstance().clearWorld();
+    ql::GameManager::getInstance().setAfterDraw(nullptr);
     ql::DisplayManager::getInstance().setRecorder(nullptr);
     ql::InputManager::getInstance().setSource(nullptr);
     delete listener;
@@ -43,6 +46,37 @@ Session::~Session() {
 
 void Session::useKeyboard() {
     ql::InputManager::getInstance().setSource(nullptr);
+    keyboard = true;
+}
+
+void Session::useScript() {
+    ql::InputManager::getInstance().setSource(&script);
+    keyboard = false;
+}
+
+void Session::setOverlay(std::function<void(ql::DisplayManager&)> draw) {
+    overlay = std::move(draw);
+    if (!overlay) {
+        ql::GameManager::getInstance().setAfterDraw(nullptr);
+        return;
+    }
+    ql::GameManager::getInstance().setAfterDraw([this] { overlay(ql::DisplayManager::getInstance()); });
+}
+
+void Session::showStill() {
+    // Drawing advances an animated sprite; a still must not, or a paused
+    // play would resume in a different state than it stopped in.
+    const ql::ObjectArray& objects = ql::WorldManager::getInstance().liveObjects();
+    std::vector<int> slowdowns;
+    for (int i = 0; i < objects.getCount(); ++i) {
+        slowdowns.push_back(objects[i]->getSpriteSlowdown());
+        objects[i]->setSpriteSlowdown(0);
+    }
+    drawOnce();
+    if (overlay) overlay(ql::DisplayManager::getInstance());
+    for (int i = 0; i < objects.getCount(); ++i)
+        objects[i]->setSpriteSlowdown(slowdowns[static_cast<size_t>(i)]);
+    ql::DisplayManager::getInstance().presentFrame();
 }
 
 void Session::startLevel(const std::string& path) {

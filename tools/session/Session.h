@@ -5,7 +5,12 @@
 #include "OutcomeListener.h"
 #include "ScriptedInputSource.h"
 
+#include <functional>
 #include <string>
+
+namespace ql {
+class DisplayManager;
+}
 
 /// The real engine and game, run without a window: the log (flushing every
 /// line), the world, input from a script and a cell grid recording every
@@ -49,6 +54,26 @@ public:
 
     /// Reads the window's keyboard instead of the script (window only).
     void useKeyboard();
+    /// Reads the script again (the start's choice).
+    void useScript();
+    /// Whether useKeyboard holds.
+    bool keyboardInUse() const { return keyboard; }
+    /// Whether the session was started with the window (it may still have
+    /// none when no window system answered).
+    bool windowed() const { return mode == WINDOW; }
+
+    /// Draws over every frame, after the world's draw pass and before the
+    /// display shows it (empty: nothing, the default). The overlay draws
+    /// through the display like the world, so its cells are recorded in
+    /// picture() on top of the world's (headless tests read an editor's
+    /// screen there); with no overlay nothing drawn or recorded changes.
+    void setOverlay(std::function<void(ql::DisplayManager&)> draw);
+    const std::function<void(ql::DisplayManager&)>& getOverlay() const { return overlay; }
+    /// Shows the world as it stands, overlay included, with no input and no
+    /// step, and without advancing any sprite's animation: a paused or
+    /// waiting frame that leaves the game exactly as it was. Recorded in
+    /// picture() as well. Not counted in framesRun.
+    void showStill();
 
     ql::ScriptedInputSource& input() { return script; }
     const ql::CellGrid& picture() const { return grid; }
@@ -61,6 +86,9 @@ private:
     ql::CellGrid grid;
     OutcomeListener* listener = nullptr;
     int frames = 0;
+    Mode mode;
+    bool keyboard = false;
+    std::function<void(ql::DisplayManager&)> overlay;
 };
 
 #endif

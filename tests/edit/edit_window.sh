@@ -1,0 +1,136 @@
+#!/usr/bin/env bash
+# quillon-edit in a real window under Xvfb: it opens and draws the level,
+# a click selects a button and marks the walls it switches, F1 shows the
+# help, F5 test-plays in the same window and a clean run is offered as the
+# proof, Escape asks about unsaved changes and quits. The editor's screen
+# is read from its --picture file (the cells it drew, as text).
+# Usage: edit_window.sh <quillon-edit> <quillon-replay> <source dir> [folder for a screenshot]
+set -uo pipefail
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+export ALSOFT_DRIVERS=null
+binary="$1"
+replay="$2"
+source_dir="$3"
+shots="${4:-}"
+# shellcheck source=../e2e/xdisplay.sh
+. "$source_dir/tests/e2e/xdisplay.sh"
+
+work="$(mktemp -d /tmp/quillon-edit-window-XXXXXX)"
+xvfb_pid=""
+edit_pid=""
+holder_pid=""
+cleanup() {
+    [ -n "$edit_pid" ] && kill "$edit_pid" 2>/dev/null
+    [ -n "$holder_pid" ] && kill "$holder_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() {
+    echo "FAIL: $*"
+    [ -f "$work/screen.txt" ] && sed 's/^/  screen: /' "$work/screen.txt"
+    [ -s "$work/edit.out" ] && tail -n 20 "$work/edit.out" | sed 's/^/  out: /'
+    exit 1
+}
+
+mkdir -p "$work/Resources/levels/replays"
+for name in sprites sounds; do ln -s "$source_dir/Resources/$name" "$work/Resources/$name"; done
+for name in Resource vGameOver.txt ql-font.ttf; do ln -s "$source_dir/$name" "$work/$name"; done
+cp "$source_dir/tests/data/edit/door.txt" "$work/Resources/levels/Door.txt"
+cp "$work/Resources/levels/Door.txt" "$work/door.orig"
+cd "$work" || exit 1
+
+# screen_shows <fixed text> [seconds]: waits until the editor's last screen holds it.
+screen_shows() {
+    for _ in $(seq 1 $((${2:-5} * 10))); do
+        grep -qF -- "$1" screen.txt 2>/dev/null && return 0
+        sleep 0.1
+    done
+    return 1
+}
+screen_lacks() {
+    for _ in $(seq 1 50); do
+        grep -qF -- "$1" screen.txt 2>/dev/null || return 0
+        sleep 0.1
+    done
+    return 1
+}
+# click <column> <row>: the middle of that cell (12.8 × 32 pixels each).
+click() {
+    xdotool mousemove --window "$window" $(($1 * 128 / 10 + 6)) $(($2 * 32 + 16)) click 1
+}
+
+start_display || fail "Xvfb did not start: $(cat "$work/xvfb.err")"
+hold_display || fail "no X client could connect: $(cat "$work/holder")"
+"$binary" --picture screen.txt Resources/levels/Door.txt > edit.out 2>&1 &
+edit_pid=$!
+wait_for_window "$edit_pid" || fail "the window did not appear"
+# Without a window manager SFML places the window partly off the screen.
+xdotool windowmove --sync "$window" 0 0 2>/dev/null || xdotool windowmove "$window" 0 0
+xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+
+echo "-- the level is drawn, with the status line"
+screen_shows "################################################################################" ||
+    fail "no floor drawn"
+screen_shows "opened Resources/levels/Door.txt" || fail "no status line"
+
+echo "-- a click selects the button and marks the door it opens"
+click 21 21
+screen_shows "button @20,21 btime 30 btrigs 1" || fail "the button is not selected"
+[ -n "$shots" ] && import -window "$window" "$shots/editor.png"
+
+echo "-- F1 shows the help, F1 again hides it"
+xdotool key F1
+screen_shows "quillon-edit keys (F1 closes)" || fail "no help"
+screen_shows "Ctrl+S" || fail "the help lacks the save key"
+xdotool key F1
+screen_lacks "quillon-edit keys" || fail "the help stays"
+
+echo "-- F5 plays the level in the window; a clean run is offered as the proof"
+xdotool key Escape F5
+sleep 0.5
+xdotool keydown d
+screen_shows "Clean run" 15 || { xdotool keyup d; fail "no proof offered"; }
+xdotool keyup d
+xdotool key y
+screen_shows "proof saved" || fail "the proof was not saved"
+[ -f Resources/levels/replays/Door.replay ] || fail "no replay file"
+"$replay" Resources/levels/replays/Door.replay > replayed 2>&1 || fail "the proof does not replay: $(cat replayed)"
+
+echo "-- a change, then Escape asks; no quits without saving"
+click 60 5
+xdotool key c
+screen_shows "*cube" || fail "the cube is not placed"
+xdotool key Escape Escape
+screen_shows "unsaved changes" || fail "quitting did not ask"
+xdotool key n
+for _ in $(seq 1 50); do kill -0 "$edit_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$edit_pid" 2>/dev/null && fail "the editor did not quit"
+wait "$edit_pid"
+status=$?
+edit_pid=""
+[ "$status" -eq 0 ] || fail "exit status $status"
+cmp -s Resources/levels/Door.txt door.orig || fail "the level changed although it was not saved"
+
+echo "-- a stop signal keeps unsaved work beside the level"
+"$binary" --picture screen.txt Resources/levels/Door.txt > edit.out 2>&1 &
+edit_pid=$!
+wait_for_window "$edit_pid" || fail "the window did not appear again"
+xdotool windowmove --sync "$window" 0 0 2>/dev/null || xdotool windowmove "$window" 0 0
+xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+screen_shows "opened" || fail "the level is not shown again"
+click 60 5
+xdotool key c
+screen_shows "*cube" || fail "the second cube is not placed"
+kill -TERM "$edit_pid"
+for _ in $(seq 1 50); do kill -0 "$edit_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$edit_pid" 2>/dev/null && fail "SIGTERM did not end the editor"
+wait "$edit_pid"
+status=$?
+edit_pid=""
+[ "$status" -eq 1 ] || fail "exit status $status after SIGTERM"
+grep -q "stopped by signal 15; the unsaved level is kept in" edit.out || fail "no word of the kept level"
+kept="$(ls Resources/levels/Door.txt.unsaved-* 2>/dev/null | head -n1)"
+[ -n "$kept" ] && grep -qx "cpos 60,5" "$kept" || fail "the unsaved level was not kept with its cube"
+cmp -s Resources/levels/Door.txt door.orig || fail "the level changed on SIGTERM"
+echo "all passed"

@@ -1,0 +1,239 @@
+#include "EditorApp.h"
+
+#include "AtomicFile.h"
+#include "DisplayManager.h"
+#include "EditorKeys.h"
+#include "EditorOverlay.h"
+#include "GameManager.h"
+#include "LevelDocumentFile.h"
+#include "ProofFile.h"
+#include "RegularFile.h"
+#include "StatusLine.h"
+
+#include <SFML/System/Sleep.hpp>
+
+#include <iostream>
+
+namespace {
+
+// Problems the save itself mends: the header is drawn afresh and the file
+// ends at its last end token.
+bool mendedBySaving(const LintProblem& problem) {
+    return problem.line <= ql::GRID_ROWS;
+}
+
+} // namespace
+
+EditorApp::EditorApp(const Options& options) : options(options) {}
+
+EditorApp::~EditorApp() {
+    // The view's folder and the editor go before the session's world.
+    editor.reset();
+    view.reset();
+    session.reset();
+}
+
+std::string EditorApp::levelName(const std::string& levelPath) {
+    std::string name = levelPath.substr(levelPath.find_last_of('/') + 1);
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".txt") == 0) name.resize(name.size() - 4);
+    return name;
+}
+
+void EditorApp::say(const std::string& text) {
+    message = text;
+    if (script) std::cout << text << "\n";
+}
+
+int EditorApp::run() {
+    EditorScript steps;
+    if (!options.script.empty()) {
+        std::string text, reason;
+        if (!RegularFile::read(options.script, text, reason)) {
+            std::cerr << "quillon-edit: " << options.script << ": " << reason << "\n";
+            return BAD_INPUT;
+        }
+        if (!steps.parse(text)) {
+            for (const std::string& error : steps.errors)
+                std::cerr << "quillon-edit: " << options.script << ": " << error << "\n";
+            return BAD_INPUT;
+        }
+    }
+
+    std::string error;
+    if (LevelDocumentFile::load(options.level, loaded, error)) {
+        message = "opened " + options.level;
+    } else if (error == "no such file") {
+        loaded = LevelDocument::empty();
+        message = "new level " + options.level + " (not saved yet)";
+    } else {
+        // Nothing is written for a level that cannot be read.
+        std::cerr << "quillon-edit: " << options.level << ": " << error << "\n";
+        return BAD_INPUT;
+    }
+
+    session.reset(new Session(options.script.empty() ? Session::WINDOW : Session::HEADLESS));
+    view.reset(new LevelView(*session, levelName(options.level)));
+    if (!view->ready()) {
+        std::cerr << "quillon-edit: " << view->error() << "\n";
+        return BAD_INPUT;
+    }
+    editor.reset(new Editor(loaded));
+    if (error == "no such file") editor->markSaved(); // nothing to lose yet
+    changed();
+    for (const LevelRecord& record : loaded.records)
+        if (!record.understood) {
+            message = "some records are not understood: kept as they are (PgDn shows them)";
+            break;
+        }
+    if (!loaded.hasBody)
+        message = "line 25 is not \"eol\": the game loads nothing of this file; it is kept as it stands";
+    return options.script.empty() ? runWindow() : runScript(steps);
+}
+
+void EditorApp::changed() {
+    view->show(editor->document());
+    draw();
+}
+
+void EditorApp::draw(const std::vector<std::string>& box) {
+    std::string status = StatusLine::text(*editor, view->problems());
+    if (editor->message().empty() && !message.empty()) {
+        // The program's own news (saved, not saved, ...) stands until the next key.
+        status = (editor->modified() ? "*" : "") + message + " | " + std::to_string(editor->cursorX()) + "," +
+                 std::to_string(editor->cursorY());
+        if (status.size() > static_cast<size_t>(ql::GRID_COLUMNS)) status.resize(ql::GRID_COLUMNS);
+    }
+    // A still frame: the level as loaded, no step, sprites not animated.
+    session->setOverlay([&](ql::DisplayManager&) { EditorOverlay::draw(*editor, status, help, box); });
+    session->showStill();
+    session->setOverlay(nullptr);
+    if (!options.picture.empty()) {
+        std::string error;
+        AtomicFile::replace(options.picture, session->picture().toString() + "\n", error);
+    }
+}
+
+int EditorApp::runScript(const EditorScript& steps) {
+    script = &steps;
+    while (running && nextStep < steps.steps.size()) {
+        const EditorScript::Step& step = steps.steps[nextStep++];
+        const std::string where = "line " + std::to_string(step.line) + ": ";
+        switch (step.kind) {
+        case EditorScript::Step::ACTION:
+            message.clear();
+            if (!editor->apply(step.action)) {
+                std::cerr << "quillon-edit: " << where << editor->message() << "\n";
+                ++failures;
+            }
+            changed();
+            break;
+        case EditorScript::Step::SAVE:
+            if (!save()) ++failures;
+            break;
+        case EditorScript::Step::QUIT: quit(); break;
+        case EditorScript::Step::PLAY:
+        case EditorScript::Step::PLAY_HERE: {
+            ReplayFile keys;
+            if (!keys.read(step.file)) {
+                std::cerr << "quillon-edit: " << where << step.file << ": "
+                          << (keys.errors.empty() ? "" : keys.errors.front()) << "\n";
+                ++failures;
+                break;
+            }
+            testPlay(step.kind == EditorScript::Step::PLAY_HERE, &keys);
+            break;
+        }
+        default: std::cerr << "quillon-edit: " << where << "no question to answer\n"; ++failures;
+        }
+    }
+    return failures ? STEP_FAILED : 0;
+}
+
+EditorApp::Answer EditorApp::ask(std::vector<std::string> lines, bool cancellable) {
+    if (script) {
+        for (const std::string& line : lines) std::cout << line << "\n";
+        if (nextStep < script->steps.size()) {
+            const EditorScript::Step::Kind kind = script->steps[nextStep].kind;
+            if (kind == EditorScript::Step::YES || kind == EditorScript::Step::NO ||
+                kind == EditorScript::Step::CANCEL) {
+                ++nextStep;
+                const Answer answer = kind == EditorScript::Step::YES  ? YES
+                                      : kind == EditorScript::Step::NO ? NO
+                                                                       : CANCEL;
+                return answer == CANCEL && !cancellable ? NO : answer;
+            }
+        }
+        // A script that does not answer says no.
+        std::cout << "(no answer in the script: no)\n";
+        return cancellable ? CANCEL : NO;
+    }
+    lines.push_back("");
+    lines.push_back(cancellable ? "Y yes   N no   Esc cancel" : "Y yes   N no");
+    draw(lines);
+    sf::Event event;
+    while (nextEvent(event)) {
+        if (event.type == sf::Event::Closed) return cancellable ? CANCEL : NO;
+        if (event.type != sf::Event::KeyPressed) {
+            draw(lines);
+            continue;
+        }
+        if (event.key.code == sf::Keyboard::Y) return YES;
+        if (event.key.code == sf::Keyboard::N) return NO;
+        if (event.key.code == sf::Keyboard::Escape) return cancellable ? CANCEL : NO;
+    }
+    return cancellable ? CANCEL : NO;
+}
+
+bool EditorApp::save() {
+    // The lint's problems are those of the document as it stands.
+    view->show(editor->document());
+    std::vector<std::string> listed;
+    for (const LintProblem& problem : view->problems())
+        if (!mendedBySaving(problem))
+            listed.push_back("line " + std::to_string(problem.line) + ": " + problem.message);
+    if (!listed.empty()) {
+        const size_t count = listed.size();
+        if (listed.size() > 14) {
+            listed.resize(14);
+            listed.push_back("... and " + std::to_string(count - 14) + " more");
+        }
+        listed.insert(listed.begin(),
+                      "The lint finds " + std::to_string(count) + " problem(s). Save anyway?");
+        const Answer answer = ask(listed, false);
+        if (answer != YES) {
+            say("not saved");
+            view->reshow();
+            draw();
+            return false;
+        }
+    }
+    std::string error;
+    const bool saved = LevelDocumentFile::save(options.level, editor->document(), *session, error);
+    if (saved) {
+        // The file now holds the header drawn afresh: take it back.
+        LevelDocument written;
+        std::string reason;
+        if (LevelDocumentFile::load(options.level, written, reason)) editor->saved(written.header);
+        editor->markSaved();
+        say("saved " + options.level);
+    } else {
+        std::cerr << "quillon-edit: " << options.level << ": not saved: " << error << "\n";
+        say("NOT SAVED: " + error + " (the file on disk is as it was)");
+    }
+    view->reshow();
+    draw();
+    return saved;
+}
+
+bool EditorApp::quit() {
+    if (editor->modified()) {
+        const Answer answer = ask({"The level has unsaved changes. Save them before quitting?"}, true);
+        if (answer == CANCEL) {
+            draw();
+            return false;
+        }
+        if (answer == YES && !save()) return false;
+    }
+    running = false;
+    return true;
+}

@@ -1,0 +1,79 @@
+#ifndef EDITOR_APP_H
+#define EDITOR_APP_H
+
+#include "Editor.h"
+#include "EditorScript.h"
+#include "LevelDocument.h"
+#include "LevelView.h"
+#include "Session.h"
+#include "TestPlay.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+/// The quillon-edit program: opens a level, edits it in the window (or
+/// runs a script headless), saves it, test-plays it and offers the proof.
+/// Every question (unsaved changes, lint problems, overwriting a replay) is
+/// asked in the window, or answered by the script's next step.
+class EditorApp {
+public:
+    struct Options {
+        std::string level;   ///< the level file (a missing one starts a new level)
+        std::string script;  ///< when set: run these steps headless instead of the window
+        std::string picture; ///< when set: every screen drawn is also written here as text
+    };
+
+    /// Exit statuses besides 0.
+    static constexpr int STEP_FAILED = 1; ///< a script step or a save did not succeed
+    static constexpr int BAD_INPUT = 2;   ///< the level or the script cannot be read
+    static constexpr int NO_WINDOW = 4;   ///< no window could be opened
+
+    explicit EditorApp(const Options& options);
+    ~EditorApp();
+
+    /// Runs the program; the exit status.
+    int run();
+
+    /// The level's name: its file name without the folder and ".txt".
+    static std::string levelName(const std::string& levelPath);
+
+private:
+    enum Answer { YES, NO, CANCEL };
+
+    int runScript(const EditorScript& script);
+    int runWindow();
+    void handle(const sf::Event& event);
+    /// The window's next event; false when a stop signal came first.
+    bool nextEvent(sf::Event& event);
+    /// Ends the editor after a stop signal, keeping unsaved work aside.
+    void stopped(int signal);
+    bool quit();
+    bool save();
+    /// keys: the author's keys (headless), as a replay's runs; null: the keyboard.
+    void testPlay(bool fromCursor, const ReplayFile* keys = nullptr);
+    void offerProof(TestPlay::Result& result);
+
+    /// Asks a question: in the window, or from the script's next step.
+    Answer ask(std::vector<std::string> lines, bool cancellable);
+    void changed();
+    void draw(const std::vector<std::string>& box = {});
+    void say(const std::string& text);
+
+    Options options;
+    std::unique_ptr<Session> session;
+    std::unique_ptr<LevelView> view;
+    std::unique_ptr<Editor> editor;
+    LevelDocument loaded;
+    bool help = false;
+    bool running = true;
+    bool swallowText = false;
+    bool mouseDown = false;
+    std::string message;
+
+    const EditorScript* script = nullptr;
+    size_t nextStep = 0;
+    int failures = 0;
+};
+
+#endif

@@ -1,0 +1,91 @@
+#include "EditorApp.h"
+
+#include "AtomicFile.h"
+#include "DisplayManager.h"
+#include "EditorKeys.h"
+#include "StopSignal.h"
+
+#include <SFML/System/Sleep.hpp>
+
+#include <iostream>
+
+// The editor's half of the window: its events, mapped by EditorKeys, and a
+// fresh picture whenever something changed. The game's frames do not run
+// here; the world only shows the document.
+int EditorApp::runWindow() {
+    sf::RenderWindow* window = ql::DisplayManager::getInstance().getWindow();
+    if (!window) {
+        std::cerr << "quillon-edit: " << ql::DisplayManager::getInstance().getWindowFailure() << "\n";
+        return NO_WINDOW;
+    }
+    // The game hides the pointer and turns key repeat off; the editor wants both.
+    window->setMouseCursorVisible(true);
+    window->setKeyRepeatEnabled(true);
+    // Ctrl+C, a logout or a closed terminal: unsaved work is kept aside.
+    ql::StopSignal::install();
+    draw();
+    sf::Event event;
+    while (running && nextEvent(event)) {
+        handle(event);
+        while (running && window->pollEvent(event)) handle(event);
+        if (running) draw();
+    }
+    if (const int signal = ql::StopSignal::received()) stopped(signal);
+    return failures ? STEP_FAILED : 0;
+}
+
+bool EditorApp::nextEvent(sf::Event& event) {
+    sf::RenderWindow* window = ql::DisplayManager::getInstance().getWindow();
+    // Polled, not waited for, so that a stop signal is seen at once.
+    while (!ql::StopSignal::received()) {
+        if (window->pollEvent(event)) return true;
+        sf::sleep(sf::milliseconds(10));
+    }
+    return false;
+}
+
+void EditorApp::stopped(int signal) {
+    running = false;
+    ++failures;
+    std::cerr << "quillon-edit: stopped by signal " << signal;
+    if (!editor->modified()) {
+        std::cerr << "\n";
+        return;
+    }
+    std::string kept, error;
+    if (AtomicFile::keepAside(options.level, editor->document().text(), kept, error))
+        std::cerr << "; the unsaved level is kept in " << kept << "\n";
+    else
+        std::cerr << "; the unsaved level could not be kept: " << error << "\n";
+}
+
+void EditorApp::handle(const sf::Event& event) {
+    if (event.type == sf::Event::KeyPressed) {
+        // A key's character follows its press: the one that started typing
+        // (W places a text) must not be typed as well.
+        swallowText = editor->mode() != Editor::TYPING;
+    }
+    if (event.type == sf::Event::TextEntered && swallowText) return;
+    if ((event.type == sf::Event::MouseButtonPressed || event.type == sf::Event::MouseButtonReleased) &&
+        event.mouseButton.button == sf::Mouse::Left)
+        mouseDown = event.type == sf::Event::MouseButtonPressed;
+    const EditorKeys::Result result =
+        EditorKeys::fromEvent(event, editor->mode(), editor->selection() != Editor::NONE, mouseDown);
+    switch (result.command) {
+    case EditorKeys::NOTHING: return;
+    case EditorKeys::ACTION: {
+        const std::string before = editor->document().text();
+        message.clear();
+        editor->apply(result.action);
+        if (event.type == sf::Event::KeyPressed && editor->mode() == Editor::TYPING) swallowText = true;
+        // Loading and linting the level again only when the document changed.
+        if (editor->document().text() != before) view->show(editor->document());
+        return;
+    }
+    case EditorKeys::SAVE: save(); return;
+    case EditorKeys::HELP: help = !help; return;
+    case EditorKeys::QUIT: quit(); return;
+    case EditorKeys::PLAY: testPlay(false); return;
+    case EditorKeys::PLAY_HERE: testPlay(true); return;
+    }
+}

@@ -1,0 +1,170 @@
+#include "EditorKeys.h"
+
+#include "Grid.h"
+
+namespace {
+
+using Key = sf::Keyboard::Key;
+
+struct Placing {
+    Key key;
+    const char* what;
+};
+
+// A letter for each thing placed at the cursor.
+const Placing PLACING[] = {
+    {sf::Keyboard::H, "horizontal"}, {sf::Keyboard::V, "vertical"}, {sf::Keyboard::B, "button"},
+    {sf::Keyboard::K, "spike"},      {sf::Keyboard::C, "cube"},     {sf::Keyboard::M, "moving"},
+    {sf::Keyboard::P, "movingp"},    {sf::Keyboard::J, "spring"},   {sf::Keyboard::T, "belt"},
+    {sf::Keyboard::G, "gun"},        {sf::Keyboard::W, "words"},    {sf::Keyboard::E, "twoway"},
+    {sf::Keyboard::S, "spawn"},      {sf::Keyboard::X, "exit"},
+};
+
+EditorKeys::Result command(EditorKeys::Command command) {
+    EditorKeys::Result result;
+    result.command = command;
+    return result;
+}
+
+EditorKeys::Result action(EditAction::Type type, int x = 0, int y = 0, const std::string& text = "") {
+    EditorKeys::Result result;
+    result.command = EditorKeys::ACTION;
+    result.action = EditAction::make(type, x, y, text);
+    return result;
+}
+
+int cellX(int pixels) {
+    return static_cast<int>(pixels * ql::GRID_COLUMNS / ql::WINDOW_WIDTH);
+}
+int cellY(int pixels) {
+    return static_cast<int>(pixels * ql::GRID_ROWS / ql::WINDOW_HEIGHT);
+}
+
+EditorKeys::Result typing(const sf::Event& event) {
+    if (event.type == sf::Event::TextEntered) {
+        const sf::Uint32 c = event.text.unicode;
+        // The level file holds one line of plain text.
+        if (c >= 32 && c < 127) return action(EditAction::TYPE, 0, 0, std::string(1, static_cast<char>(c)));
+        return EditorKeys::Result();
+    }
+    if (event.type != sf::Event::KeyPressed) return EditorKeys::Result();
+    switch (event.key.code) {
+    case sf::Keyboard::BackSpace: return action(EditAction::ERASE);
+    case sf::Keyboard::Enter:
+    case sf::Keyboard::Escape: return action(EditAction::DESELECT);
+    default: return EditorKeys::Result();
+    }
+}
+
+EditorKeys::Result arrow(const sf::Event::KeyEvent& key, int dx, int dy) {
+    if (key.control) return action(EditAction::MOVE_BY, dx, dy);
+    const int step = key.shift ? 5 : 1;
+    return action(EditAction::CURSOR_BY, dx * step, dy * step);
+}
+
+EditorKeys::Result withControl(const sf::Event::KeyEvent& key) {
+    switch (key.code) {
+    case sf::Keyboard::S: return command(EditorKeys::SAVE);
+    case sf::Keyboard::Q: return command(EditorKeys::QUIT);
+    case sf::Keyboard::Z: return action(key.shift ? EditAction::REDO : EditAction::UNDO);
+    case sf::Keyboard::Y: return action(EditAction::REDO);
+    default: return EditorKeys::Result();
+    }
+}
+
+} // namespace
+
+EditorKeys::Result EditorKeys::fromEvent(const sf::Event& event, Editor::Mode mode, bool selection,
+                                         bool mouseDown) {
+    switch (event.type) {
+    case sf::Event::Closed: return command(QUIT);
+    case sf::Event::MouseButtonPressed:
+        if (event.mouseButton.button != sf::Mouse::Left) return Result();
+        return action(EditAction::PRESS, cellX(event.mouseButton.x), cellY(event.mouseButton.y));
+    case sf::Event::MouseButtonReleased:
+        if (event.mouseButton.button != sf::Mouse::Left) return Result();
+        return action(EditAction::RELEASE, cellX(event.mouseButton.x), cellY(event.mouseButton.y));
+    case sf::Event::MouseMoved:
+        if (mouseDown) return action(EditAction::DRAG, cellX(event.mouseMove.x), cellY(event.mouseMove.y));
+        if (mode == Editor::TYPING) return Result();
+        return action(EditAction::CURSOR_AT, cellX(event.mouseMove.x), cellY(event.mouseMove.y));
+    default: break;
+    }
+    if (mode == Editor::TYPING) return typing(event);
+    if (event.type != sf::Event::KeyPressed) return Result();
+
+    const sf::Event::KeyEvent& key = event.key;
+    switch (key.code) {
+    case sf::Keyboard::Left: return arrow(key, -1, 0);
+    case sf::Keyboard::Right: return arrow(key, 1, 0);
+    case sf::Keyboard::Up: return arrow(key, 0, -1);
+    case sf::Keyboard::Down: return arrow(key, 0, 1);
+    case sf::Keyboard::F1: return command(HELP);
+    case sf::Keyboard::F5: return command(PLAY);
+    case sf::Keyboard::F6: return command(PLAY_HERE);
+    default: break;
+    }
+    if (key.control) return withControl(key);
+    for (const Placing& placing : PLACING)
+        if (key.code == placing.key) return action(EditAction::PLACE, 0, 0, placing.what);
+
+    const int steps = key.shift ? 10 : 1;
+    switch (key.code) {
+    case sf::Keyboard::Enter: return action(mode == Editor::PICKING ? EditAction::PICK : EditAction::SELECT);
+    case sf::Keyboard::PageDown: return action(EditAction::SELECT_NEXT, 1);
+    case sf::Keyboard::PageUp: return action(EditAction::SELECT_NEXT, -1);
+    case sf::Keyboard::Delete:
+    case sf::Keyboard::BackSpace: return action(EditAction::DELETE);
+    case sf::Keyboard::Equal:
+    case sf::Keyboard::Add: return action(EditAction::MORE, steps);
+    case sf::Keyboard::Hyphen:
+    case sf::Keyboard::Subtract: return action(EditAction::LESS, steps);
+    case sf::Keyboard::R: return action(EditAction::TURN);
+    case sf::Keyboard::I: return action(EditAction::TOGGLE_VISIBLE);
+    case sf::Keyboard::O: return action(EditAction::TOGGLE_ONCE);
+    case sf::Keyboard::Tab: return action(EditAction::PICK_MODE);
+    case sf::Keyboard::LBracket: return action(EditAction::LEFT_LIMIT);
+    case sf::Keyboard::RBracket: return action(EditAction::RIGHT_LIMIT);
+    case sf::Keyboard::F2: return action(EditAction::EDIT_TEXT);
+    case sf::Keyboard::Escape:
+        // Escape steps back: out of picking, then the selection, then the editor.
+        if (mode == Editor::EDITING && !selection) return command(QUIT);
+        return action(EditAction::DESELECT);
+    default: return Result();
+    }
+}
+
+const std::vector<EditorKeys::Binding>& EditorKeys::bindings() {
+    // Two columns on the help screen: keys up to 14 characters, the rest up to 25.
+    static const std::vector<Binding> BINDINGS = {
+        {"Arrows, mouse", "cursor (Shift: 5 cells)"},
+        {"Enter, click", "select what is there"},
+        {"PgDn PgUp", "next/previous record"},
+        {"Ctrl+arrows", "move the selection"},
+        {"drag", "move; wall end: length"},
+        {"Del Backspace", "delete the selection"},
+        {"Escape", "unpick/deselect/quit"},
+        {"H V", "horizontal/vertical wall"},
+        {"M P", "moving wall/platform"},
+        {"B K C", "button/spike/cube"},
+        {"J T", "spring/belt"},
+        {"G E", "gun/two-way enemy"},
+        {"W", "words: type, then Enter"},
+        {"S X", "spawn/exit at the cursor"},
+        {"+ -", "length/time/strength"},
+        {"Shift + -", "the same by 10"},
+        {"R", "direction: spike/gun/belt"},
+        {"I O", "moving: invisible/once"},
+        {"Tab", "pick a button's triggers"},
+        {"[ ]", "two-way limits; drag < >"},
+        {"F2", "edit a text"},
+        {"Ctrl+Z Ctrl+Y", "undo/redo"},
+        {"Ctrl+S", "save (lint asks first)"},
+        {"F5 F6", "play from spawn/cursor"},
+        {"in play", "game keys; Esc back"},
+        {"  P N F2", "pause/step/author line"},
+        {"F1", "this help"},
+        {"Ctrl+Q", "quit (asks if unsaved)"},
+    };
+    return BINDINGS;
+}

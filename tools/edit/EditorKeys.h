@@ -1,0 +1,41 @@
+#ifndef EDITOR_KEYS_H
+#define EDITOR_KEYS_H
+
+#include "EditAction.h"
+#include "Editor.h"
+
+#include <SFML/Window/Event.hpp>
+
+#include <string>
+#include <vector>
+
+/// The editor's key map: window events to editor actions and to the
+/// program's own commands. Only the editor's loop reads it: during a
+/// test-play the game has the keyboard to itself.
+class EditorKeys {
+public:
+    enum Command { NOTHING, ACTION, SAVE, PLAY, PLAY_HERE, HELP, QUIT };
+
+    struct Result {
+        Command command = NOTHING;
+        EditAction action = EditAction::make(EditAction::CURSOR_BY);
+    };
+
+    /// One line of the help: the keys and what they do.
+    struct Binding {
+        const char* keys;
+        const char* does;
+    };
+
+    /// What an event asks for in this mode, with or without a selection,
+    /// the left mouse button held or not. Mouse positions are turned into
+    /// cells (12.8 × 32 pixels each): a move with the button held drags. A
+    /// key press that changes nothing here gives NOTHING; characters reach
+    /// the editor only while typing.
+    static Result fromEvent(const sf::Event& event, Editor::Mode mode, bool selection,
+                            bool mouseDown = false);
+    /// Every key, in the order the help lists them.
+    static const std::vector<Binding>& bindings();
+};
+
+#endif

@@ -1,0 +1,154 @@
+#include "EditorOverlay.h"
+
+#include "CellGrid.h"
+#include "DisplayManager.h"
+#include "EditorKeys.h"
+
+#include <SFML/Graphics/RectangleShape.hpp>
+
+#include <algorithm>
+
+namespace {
+
+ql::DisplayManager& display() {
+    return ql::DisplayManager::getInstance();
+}
+
+// What the world drew at a cell; a space when nothing was or no grid records.
+char drawnAt(int column, int row) {
+    const ql::CellGrid* grid = display().getRecorder();
+    return grid ? grid->charAt(column, row) : ' ';
+}
+
+sf::RectangleShape cellRectangle(int column, int row, int width, int height) {
+    const float w = display().cellWidth(), h = display().cellHeight();
+    sf::RectangleShape shape(sf::Vector2f(width * w, height * h));
+    shape.setPosition(column * w, row * h);
+    return shape;
+}
+
+} // namespace
+
+void EditorOverlay::blank(int column, int row, int width, int height) {
+    if (sf::RenderWindow* window = display().getWindow()) {
+        sf::RectangleShape shape = cellRectangle(column, row, width, height);
+        shape.setFillColor(sf::Color::Black);
+        window->draw(shape);
+    }
+    if (ql::CellGrid* grid = display().getRecorder())
+        for (int r = row; r < row + height; ++r)
+            for (int c = column; c < column + width; ++c) grid->record(ql::Vector(c, r), ' ', ql::BLACK);
+}
+
+void EditorOverlay::text(int column, int row, const std::string& text, int color) {
+    for (size_t i = 0; i < text.size() && column + static_cast<int>(i) < ql::GRID_COLUMNS; ++i)
+        if (text[i] != ' ')
+            display().drawCell(ql::Vector(column + static_cast<float>(i), row), text[i], color);
+}
+
+void EditorOverlay::recolor(const CellArea& box, int color, char onEmpty) {
+    for (int r = std::max(box.y, 0); r < std::min(box.y + box.height, ql::GRID_ROWS); ++r)
+        for (int c = std::max(box.x, 0); c < std::min(box.x + box.width, ql::GRID_COLUMNS); ++c) {
+            // The same character again in another colour covers the first exactly.
+            const char drawn = drawnAt(c, r);
+            if (drawn != ' ')
+                display().drawCell(ql::Vector(c, r), drawn, color);
+            else if (onEmpty != ' ')
+                display().drawCell(ql::Vector(c, r), onEmpty, color);
+        }
+}
+
+void EditorOverlay::drawCursor(int column, int row) {
+    if (sf::RenderWindow* window = display().getWindow()) {
+        sf::RectangleShape shape = cellRectangle(column, row, 1, 1);
+        shape.setFillColor(sf::Color::Transparent);
+        shape.setOutlineColor(sf::Color::Cyan);
+        shape.setOutlineThickness(-2.0f);
+        window->draw(shape);
+    }
+    const char drawn = drawnAt(column, row);
+    display().drawCell(ql::Vector(column, row), drawn == ' ' ? '+' : drawn, CURSOR);
+}
+
+std::vector<std::string> EditorOverlay::helpLines() {
+    std::vector<std::string> lines;
+    const std::vector<EditorKeys::Binding>& bindings = EditorKeys::bindings();
+    const size_t half = (bindings.size() + 1) / 2;
+    auto entry = [](const EditorKeys::Binding& binding) {
+        std::string keys = binding.keys;
+        keys.resize(14, ' ');
+        std::string line = keys + binding.does;
+        line.resize(39, ' ');
+        return line;
+    };
+    for (size_t i = 0; i < half; ++i) {
+        std::string line = entry(bindings[i]);
+        if (i + half < bindings.size()) line += " " + entry(bindings[i + half]);
+        while (!line.empty() && line.back() == ' ') line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> EditorOverlay::boxLines(const std::vector<std::string>& lines) {
+    std::vector<std::string> wrapped;
+    for (const std::string& line : lines) {
+        std::string rest = line;
+        while (rest.size() > static_cast<size_t>(BOX_WIDTH)) {
+            size_t cut = rest.rfind(' ', BOX_WIDTH);
+            if (cut == std::string::npos || cut == 0) cut = BOX_WIDTH;
+            wrapped.push_back(rest.substr(0, cut));
+            rest = "  " + rest.substr(rest[cut] == ' ' ? cut + 1 : cut);
+        }
+        wrapped.push_back(rest);
+    }
+    if (wrapped.size() > static_cast<size_t>(BOX_HEIGHT)) {
+        std::vector<std::string> kept(wrapped.begin(), wrapped.begin() + BOX_HEIGHT - 3);
+        kept.push_back("...");
+        kept.insert(kept.end(), wrapped.end() - 2, wrapped.end());
+        wrapped = kept;
+    }
+    return wrapped;
+}
+
+void EditorOverlay::draw(const Editor& editor, const std::string& status, bool help,
+                         const std::vector<std::string>& box) {
+    const LevelDocument& doc = editor.document();
+    // Invisible walls and platforms draw nothing until switched: show where.
+    for (int i = 0; i < static_cast<int>(doc.records.size()); ++i) {
+        const LevelRecord& record = doc.records[i];
+        const std::string* hidden = Editor::valueOf(record, "minvis");
+        if (record.understood && hidden && *hidden == "1") recolor(editor.boxOf(i), HIDDEN, ':');
+    }
+    for (int switched : editor.switchedBySelection()) recolor(editor.boxOf(switched), SWITCHED, ':');
+    if (editor.selection() != Editor::NONE) recolor(editor.boxOf(editor.selection()), SELECTED, ' ');
+    int left, right, row;
+    if (editor.limitsOfSelection(left, right, row)) {
+        text(left, row, "<", CURSOR);
+        text(right, row, ">", CURSOR);
+    }
+
+    drawCursor(editor.cursorX(), editor.cursorY());
+
+    // The status line keeps out of the cursor's way: at the top when the
+    // cursor is near the bottom.
+    const int statusRow = editor.cursorY() >= ql::GRID_ROWS - 3 ? 0 : ql::GRID_ROWS - 1;
+    blank(0, statusRow, ql::GRID_COLUMNS, 1);
+    text(0, statusRow, status, ql::WHITE);
+
+    if (help) {
+        const std::vector<std::string> lines = helpLines();
+        const int height = static_cast<int>(lines.size()) + 2;
+        const int top = statusRow == 0 ? 1 : 0;
+        blank(0, top, ql::GRID_COLUMNS, height);
+        text(2, top, HELP_TITLE, ql::YELLOW);
+        for (size_t i = 0; i < lines.size(); ++i) text(0, top + 1 + static_cast<int>(i), lines[i], ql::WHITE);
+    }
+    if (!box.empty()) {
+        const std::vector<std::string> lines = boxLines(box);
+        const int height = static_cast<int>(lines.size());
+        const int top = (ql::GRID_ROWS - height) / 2;
+        blank(2, top - 1, BOX_WIDTH + 4, height + 2);
+        for (int i = 0; i < height; ++i) text(4, top + i, lines[i], i == 0 ? ql::YELLOW : ql::WHITE);
+    }
+}

@@ -1,0 +1,99 @@
+#include "EditorScript.h"
+
+#include <sstream>
+
+namespace {
+
+struct Word {
+    const char* name;
+    EditAction::Type type;
+    int numbers; ///< how many integers follow (optional ones count as 0 here)
+};
+
+const Word WORDS[] = {
+    {"cursor", EditAction::CURSOR_BY, 2},
+    {"at", EditAction::CURSOR_AT, 2},
+    {"select", EditAction::SELECT, 0},
+    {"deselect", EditAction::DESELECT, 0},
+    {"delete", EditAction::DELETE, 0},
+    {"move", EditAction::MOVE_BY, 2},
+    {"turn", EditAction::TURN, 0},
+    {"visible", EditAction::TOGGLE_VISIBLE, 0},
+    {"once", EditAction::TOGGLE_ONCE, 0},
+    {"pick-mode", EditAction::PICK_MODE, 0},
+    {"pick", EditAction::PICK, 0},
+    {"left-limit", EditAction::LEFT_LIMIT, 0},
+    {"right-limit", EditAction::RIGHT_LIMIT, 0},
+    {"edit-text", EditAction::EDIT_TEXT, 0},
+    {"erase", EditAction::ERASE, 0},
+    {"undo", EditAction::UNDO, 0},
+    {"redo", EditAction::REDO, 0},
+    {"press", EditAction::PRESS, 2},
+    {"drag", EditAction::DRAG, 2},
+    {"release", EditAction::RELEASE, 0},
+};
+
+} // namespace
+
+bool EditorScript::parse(const std::string& text) {
+    steps.clear();
+    errors.clear();
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        std::istringstream words(line);
+        std::string word;
+        if (!(words >> word) || word[0] == '#') continue;
+        Step step;
+        step.line = number;
+        const std::string where = "line " + std::to_string(number) + ": ";
+        if (word == "save" || word == "quit" || word == "yes" || word == "no" || word == "cancel") {
+            step.kind = word == "save"   ? Step::SAVE
+                        : word == "quit" ? Step::QUIT
+                        : word == "yes"  ? Step::YES
+                        : word == "no"   ? Step::NO
+                                         : Step::CANCEL;
+        } else if (word == "test-play" || word == "test-play-here") {
+            step.kind = word == "test-play" ? Step::PLAY : Step::PLAY_HERE;
+            if (!(words >> step.file)) {
+                errors.push_back(where + word + " needs the replay file of its keys");
+                continue;
+            }
+        } else if (word == "place") {
+            std::string what;
+            if (!(words >> what)) {
+                errors.push_back(where + "place what?");
+                continue;
+            }
+            step.action = EditAction::make(EditAction::PLACE, 0, 0, what);
+        } else if (word == "type") {
+            // The text is the rest of the line after one blank, blanks kept.
+            const size_t start = line.find("type") + 4;
+            step.action =
+                EditAction::make(EditAction::TYPE, 0, 0, start < line.size() ? line.substr(start + 1) : "");
+        } else if (word == "next" || word == "previous") {
+            step.action = EditAction::make(EditAction::SELECT_NEXT, word == "next" ? 1 : -1);
+        } else if (word == "more" || word == "less") {
+            int steps = 1;
+            if (!(words >> steps)) steps = 1;
+            step.action = EditAction::make(word == "more" ? EditAction::MORE : EditAction::LESS, steps);
+        } else {
+            const Word* known = nullptr;
+            for (const Word& candidate : WORDS)
+                if (word == candidate.name) known = &candidate;
+            if (!known) {
+                errors.push_back(where + "unknown step \"" + word + "\"");
+                continue;
+            }
+            int x = 0, y = 0;
+            if (known->numbers == 2 && !(words >> x >> y)) {
+                errors.push_back(where + word + " needs two whole numbers");
+                continue;
+            }
+            step.action = EditAction::make(known->type, x, y);
+        }
+        steps.push_back(step);
+    }
+    return errors.empty();
+}

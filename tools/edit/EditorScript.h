@@ -1,0 +1,40 @@
+#ifndef EDITOR_SCRIPT_H
+#define EDITOR_SCRIPT_H
+
+#include "EditAction.h"
+
+#include <string>
+#include <vector>
+
+/// A list of editor actions as text, one a line, for headless edits and
+/// tests. Blank lines and lines starting with # are skipped. Lines:
+///
+///   cursor DX DY | at X Y | place KIND | select | next | previous |
+///   deselect | delete | move DX DY | more [N] | less [N] | turn | visible |
+///   once | pick-mode | pick | left-limit | right-limit | edit-text |
+///   type TEXT | erase | undo | redo | press X Y | drag X Y | release
+///
+/// KIND is a record keyword, "spawn" or "exit"; TEXT is the rest of the line.
+/// The program's own steps are lines too: save, quit, the answers to its
+/// questions (yes, no and cancel), and "test-play FILE" or "test-play-here
+/// FILE": a test-play (from the spawn or the cursor) whose keys are the runs
+/// of the replay FILE, as if the author held them.
+class EditorScript {
+public:
+    struct Step {
+        enum Kind { ACTION, SAVE, QUIT, YES, NO, CANCEL, PLAY, PLAY_HERE };
+        Kind kind = ACTION;
+        EditAction action = EditAction::make(EditAction::CURSOR_BY);
+        int line = 0;     ///< from 1
+        std::string file; ///< PLAY, PLAY_HERE: the keys' replay file
+    };
+
+    /// False with "line N: why" in errors when a line is not understood;
+    /// nothing is run then.
+    bool parse(const std::string& text);
+
+    std::vector<Step> steps;
+    std::vector<std::string> errors;
+};
+
+#endif

@@ -1,0 +1,70 @@
+#ifndef LEVEL_DOCUMENT_H
+#define LEVEL_DOCUMENT_H
+
+#include "LevelRecord.h"
+#include "Vector.h"
+
+#include <string>
+#include <vector>
+
+/// A level file as an editor holds it: the 24 header lines, the spawn and
+/// the exit, and the records in file order, read with the loader's own
+/// grammar and line reading. Whatever the loader skips or cannot read as
+/// meant is kept as a record that is not understood, so text() of a parsed
+/// file gives its bytes back unchanged; a changed record is written in the
+/// loader's format from its fields.
+class LevelDocument {
+public:
+    enum Writing {
+        AS_READ,   ///< every line nobody changed exactly as it was read
+        REWRITTEN, ///< spawn, fin and every understood record from their values
+    };
+
+    /// The header's lines (24 once set by empty() or a save; a parsed file
+    /// keeps what it had before line 25).
+    std::vector<std::string> header;
+    ql::Vector spawn, exit;
+    std::vector<LevelRecord> records;
+    /// How lines end where the document writes new ones: the file's first
+    /// line end ("\n" or "\r\n").
+    std::string lineEnd = "\n";
+    /// Whether the file's last line ends with a line end. The writing tools
+    /// end a level right after its last end token.
+    bool finalLineEnd = false;
+    /// False when line 25 is not "eol": the loader reads nothing of the file,
+    /// and everything after the header is one record that is not understood.
+    bool hasBody = true;
+
+    /// Never fails: what it cannot understand is kept verbatim.
+    static LevelDocument parse(const std::string& text);
+    /// A new level: a blank 24-line header, the spawn at the left and the
+    /// exit at the right of row 18, no records.
+    static LevelDocument empty();
+
+    /// The file's bytes in the loader's format (the header as held).
+    std::string text(Writing writing = AS_READ) const;
+    /// Index of the record whose lines in text() hold this line (from 1);
+    /// -1 for the header, "eol", spawn, fin or past the end.
+    int recordAtLine(int line) const;
+    /// The line (from 1) of record index's keyword line in text(); 0 when
+    /// there is no such record.
+    int lineOfRecord(int index) const;
+
+private:
+    struct HeldLine {
+        std::string text;
+        std::string end; ///< "" where the document's lineEnd goes
+        int record = -1; ///< the record it belongs to
+    };
+    // Lines 25 to 27 as read, so an unchanged file writes them back as they were.
+    std::vector<std::string> headerEnds;
+    HeldLine eolLine{"eol", ""};
+    HeldLine spawnLine, finLine;
+    bool spawnRead = false, finRead = false;
+    ql::Vector spawnAsRead, exitAsRead;
+
+    std::vector<HeldLine> lines(Writing writing) const;
+    static std::vector<HeldLine> recordLines(const LevelRecord& record, Writing writing);
+};
+
+#endif

@@ -1,0 +1,159 @@
+#include "LevelRecord.h"
+
+#include "LineReader.h"
+#include "TagReaders.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// Where a new record stands until the editor moves it: the middle of the screen.
+const char* const MIDDLE = "40,12";
+
+struct Default {
+    const char* keyword;
+    std::vector<LevelField> fields;
+};
+
+// Values that load as a visible, working object of each kind.
+const std::vector<Default>& defaults() {
+    static const std::vector<Default> DEFAULTS = {
+        {"button", {{"bpos", MIDDLE, ""}, {"btime", "30", ""}, {"btrigs", "0", ""}}},
+        {"spike", {{"sdir", "0", ""}, {"spos", MIDDLE, ""}}},
+        {"cube", {{"cpos", MIDDLE, ""}}},
+        {"horizontal", {{"hlength", "10", ""}, {"hpos", MIDDLE, ""}}},
+        {"vertical", {{"vlength", "5", ""}, {"vpos", MIDDLE, ""}}},
+        {"moving", {{"mlength", "4", ""}, {"minvis", "0", ""}, {"mtriggers", "1", ""}, {"mpos", MIDDLE, ""}}},
+        {"movingp",
+         {{"mlength", "6", ""}, {"minvis", "0", ""}, {"mtriggers", "1", ""}, {"mpos", MIDDLE, ""}}},
+        {"spring", {{"sinten", "-1.0", ""}, {"spos", MIDDLE, ""}}},
+        {"belt", {{"binten", "0.5", ""}, {"bpos", MIDDLE, ""}}},
+        {"gun", {{"gdir", "1", ""}, {"gpos", MIDDLE, ""}}},
+        {"words", {{"Wwords", "Words", ""}, {"wpos", MIDDLE, ""}}},
+        {"twoway", {{"twpos", MIDDLE, ""}, {"twrpos", "45,12", ""}, {"twlpos", "35,12", ""}}},
+    };
+    return DEFAULTS;
+}
+
+// The tag's place in the record's grammar row; past the end when the row has no such tag.
+size_t grammarIndex(const LevelRecordKind* kind, const std::string& tag) {
+    if (!kind) return 0;
+    for (size_t i = 0; i < kind->tags.size(); ++i)
+        if (tag == kind->tags[i].tag) return i;
+    return kind->tags.size();
+}
+
+// A line break inside a value would split its line in two.
+std::string oneLine(std::string value) {
+    std::replace(value.begin(), value.end(), '\n', ' ');
+    std::replace(value.begin(), value.end(), '\r', ' ');
+    return value;
+}
+
+} // namespace
+
+const LevelField* LevelRecord::value(const std::string& tag) const {
+    for (const LevelField& field : fields)
+        if (field.tag == tag) return &field;
+    return nullptr;
+}
+
+std::vector<std::string> LevelRecord::values(const std::string& tag) const {
+    std::vector<std::string> all;
+    for (const LevelField& field : fields)
+        if (field.tag == tag) all.push_back(field.value);
+    return all;
+}
+
+void LevelRecord::set(const std::string& tag, const std::string& text) {
+    const std::string clean = oneLine(text);
+    for (LevelField& field : fields)
+        if (field.tag == tag) {
+            field.value = clean;
+            return;
+        }
+    // Before the first field that the grammar puts after this tag.
+    const size_t place = grammarIndex(kind(), tag);
+    auto at = std::find_if(fields.begin(), fields.end(),
+                           [&](const LevelField& field) { return grammarIndex(kind(), field.tag) > place; });
+    fields.insert(at, LevelField{tag, clean, ""});
+}
+
+void LevelRecord::setList(const std::string& countTag, const std::string& listTag,
+                          const std::vector<std::string>& list) {
+    set(countTag, std::to_string(list.size()));
+    fields.erase(std::remove_if(fields.begin(), fields.end(),
+                                [&](const LevelField& field) { return field.tag == listTag; }),
+                 fields.end());
+    const size_t place = grammarIndex(kind(), listTag);
+    auto at = std::find_if(fields.begin(), fields.end(),
+                           [&](const LevelField& field) { return grammarIndex(kind(), field.tag) > place; });
+    std::vector<LevelField> added;
+    for (const std::string& value : list) added.push_back({listTag, oneLine(value), ""});
+    fields.insert(at, added.begin(), added.end());
+}
+
+LevelRecord LevelRecord::make(const std::string& keyword) {
+    LevelRecord record;
+    record.keyword = keyword;
+    const LevelRecordKind* kind = record.kind();
+    for (const Default& row : defaults())
+        if (keyword == row.keyword) record.fields = row.fields;
+    if (kind) {
+        record.endToken = kind->endToken;
+    } else {
+        record.understood = false;
+        record.rawLines = {keyword};
+        record.rawEnds = {""};
+        record.note = "\"" + keyword + "\" is not a record keyword: the loader skips the line";
+    }
+    return record;
+}
+
+int LevelRecord::integer(const std::string& tag) const {
+    const LevelField* field = value(tag);
+    return field ? ql::parseInt(field->value) : -1;
+}
+
+float LevelRecord::real(const std::string& tag) const {
+    const LevelField* field = value(tag);
+    return field ? parseReal(field->value) : -1.0f;
+}
+
+ql::Vector LevelRecord::vector(const std::string& tag) const {
+    const LevelField* field = value(tag);
+    ql::Vector read(0, 0);
+    // The loader takes y after the line's first comma: read the line as written.
+    if (field) tagVector(lineOf(*field), tag, read);
+    return read;
+}
+
+std::string LevelRecord::positionTag() const {
+    if (const LevelRecordKind* row = kind())
+        for (const LevelTag& tag : row->tags)
+            if (tag.kind == LevelTag::VECTOR && !tag.isList()) return tag.tag;
+    return "";
+}
+
+std::string LevelRecord::vectorText(const ql::Vector& vector) {
+    return std::to_string(std::lround(vector.x)) + "," + std::to_string(std::lround(vector.y));
+}
+
+std::string LevelRecord::realText(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", static_cast<double>(value));
+    // Enough digits to read back the same float.
+    if (parseReal(text) != value) std::snprintf(text, sizeof text, "%.9g", static_cast<double>(value));
+    std::string written = text;
+    if (written.find_first_of(".eEn") == std::string::npos) written += ".0";
+    return written;
+}
+
+std::string LevelRecord::lineOf(const LevelField& field) {
+    std::string read;
+    if (!field.line.empty() && ql::tagValue(field.line, field.tag, read) && read == field.value)
+        return field.line;
+    return field.tag + " " + field.value;
+}
