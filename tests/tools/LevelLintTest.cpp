@@ -237,6 +237,25 @@ TEST(LevelLint, AFallFasterThanTheMoversHeightPassesThroughAThinFloor) {
     EXPECT_NE(problems[0].message.find("falls through the horizontal of line 28"), std::string::npos);
 }
 
+// A cube in a pile of eleven walls: the first contacts are told one by one
+// and the rest in one line, so a pile of thousands stays a readable report.
+TEST(LevelLint, AMoversContactsPastTheFirstFewAreCountedInOneLine) {
+    Session session;
+    const std::string wall = "\nvertical\nvlength 4\nvpos 10,8\neov";
+    const std::vector<LintProblem> problems =
+        lint(session, BASE + "\ncube\ncpos 10,9\neoc" + repeated(wall, LevelLint::CONTACTS_TOLD + 3), true);
+    int inside = 0;
+    int counted = 0;
+    for (const LintProblem& problem : problems) {
+        if (problem.line != 32) continue;
+        inside += problem.message.find("is inside the vertical") != std::string::npos ? 1 : 0;
+        counted +=
+            problem.message.find("meets 3 more solid objects at its start") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(inside, LevelLint::CONTACTS_TOLD) << listed(problems);
+    EXPECT_EQ(counted, 1) << listed(problems);
+}
+
 TEST(LevelLint, AHeaderThatReadsEolIsFreeText) {
     // Lines 2, 4 and 24 of the header read "eol": the loader reads them as
     // text and the body at line 25, and so does the lint. Only the header
