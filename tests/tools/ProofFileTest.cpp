@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sys/resource.h>
@@ -114,9 +115,15 @@ TEST(ProofFile, KeepsUnfinishedRecordingsInNewFilesBesideTheReplay) {
     // A folder that is gone: the temporary folder takes it.
     const std::string tmp = fs::current_path().string() + "/tmp";
     fs::create_directory(tmp);
+    const char* before = std::getenv("TMPDIR");
+    const std::string saved = before ? before : "";
     setenv("TMPDIR", tmp.c_str(), 1);
-    ASSERT_TRUE(ProofFile::keepUnfinished("gone/mine.replay", proof(3), kept, error)) << error;
-    unsetenv("TMPDIR");
+    const bool keptAside = ProofFile::keepUnfinished("gone/mine.replay", proof(3), kept, error);
+    if (before)
+        setenv("TMPDIR", saved.c_str(), 1);
+    else
+        unsetenv("TMPDIR");
+    ASSERT_TRUE(keptAside) << error;
     EXPECT_EQ(kept.rfind(tmp + "/mine.replay.unsaved-", 0), 0u) << kept;
     EXPECT_EQ(contents(kept), proof(3).toText());
 }

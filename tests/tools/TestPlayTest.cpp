@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -245,6 +246,26 @@ TEST(TestPlay, AClosedWindowKeepsTheRecordingBesideTheReplayWithoutReplacingAnyt
         EXPECT_EQ(written.toText(), result.proof.toText());
         EXPECT_EQ(written.totalFrames(), 5);
     }
+}
+
+TEST(TestPlay, ClosingTheWindowInTheSecondAfterTheExitKeepsTheProof) {
+    Session session;
+    TestPlay play(session, doorOptions());
+    sf::Event closed;
+    closed.type = sf::Event::Closed;
+    int lastTick = 0;
+    follow(session, play, {{{1, {D}}}, [&](int tick) {
+                               lastTick = tick;
+                               if (tick == 45) session.input().queueEvent(closed);
+                           }});
+    const TestPlay::Result result = play.run();
+    ASSERT_LT(result.exitFrame, 45);
+    EXPECT_EQ(lastTick, 45);
+    EXPECT_FALSE(result.abnormalEnd);
+    EXPECT_TRUE(result.clean());
+    EXPECT_EQ(result.proof.totalFrames(), result.exitFrame);
+    EXPECT_TRUE(result.keptPath.empty());
+    EXPECT_FALSE(std::filesystem::exists("door.replay.unfinished"));
 }
 
 TEST(TestPlay, APlayStartedAtACellIsNeverClean) {

@@ -15,7 +15,6 @@
 #include <SFML/Graphics.hpp>
 
 #include <algorithm>
-#include <csignal>
 #include <memory>
 
 TestPlay::TestPlay(Session& session, Options options) : session(session), options(std::move(options)) {
@@ -147,6 +146,9 @@ TestPlay::Result TestPlay::run() {
             if (beforeTick) beforeTick(tick);
         }
         const PlayKeyboard::Tick input = keyboard.read();
+        // Once the exit is reached the proof is whole: closing the window
+        // or a signal in the last second only ends the play sooner.
+        if (lingering >= 0 && (input.closed || ql::StopSignal::received())) break;
         if (input.closed) {
             endAbnormally(result, "the window was closed");
             break;

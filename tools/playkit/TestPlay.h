@@ -62,7 +62,8 @@ public:
         /// The last attempt's recording up to its exit frame (the idle wait
         /// and Escape are never in it); names the level and its hash now.
         ReplayFile proof;
-        /// The window closed or a signal (SIGINT, SIGTERM, SIGHUP) stopped the play.
+        /// The window closed or a signal (SIGINT, SIGTERM, SIGHUP) stopped the
+        /// play before the exit (in the second after it, the play just ends).
         bool abnormalEnd = false;
 
         /// False when the play started at a cell: its proof cannot replay.
