@@ -3,12 +3,15 @@
 #include "ResourceManager.h"
 #include "Sprite.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
+// Positions far off screen are held to a billion cells, so the area's sums cannot overflow.
 int cell(float coordinate) {
-    return static_cast<int>(std::floor(coordinate));
+    const float limit = 1e9f;
+    return static_cast<int>(std::floor(std::max(-limit, std::min(limit, coordinate))));
 }
 
 // A sprite drawn from its top-left cell at position; one cell when it is not loaded.

@@ -14,7 +14,9 @@ struct CellArea {
     int height = 1;
 
     bool contains(int column, int row) const {
-        return column >= x && column < x + width && row >= y && row < y + height;
+        // Wide: a wall's length may be any int.
+        return column >= x && column < static_cast<long long>(x) + width && row >= y &&
+               row < static_cast<long long>(y) + height;
     }
     bool operator==(const CellArea& other) const {
         return x == other.x && y == other.y && width == other.width && height == other.height;
