@@ -1,5 +1,6 @@
 #include "LevelDocument.h"
 #include "LevelFormat.h"
+#include "RecordShape.h"
 #include "RegularFile.h"
 #include "StartupResources.h"
 #include "TestSupport.h"
@@ -254,6 +255,38 @@ TEST(LevelDocument, AFileWhoseLine25IsNotEolIsKeptWholeAndMakesNothing) {
     EXPECT_NE(document.records[0].note.find("line 25 is \"spawn 1,1\""), std::string::npos);
     EXPECT_EQ(document.recordAtLine(25), 0);
     EXPECT_EQ(document.text(), bytes);
+}
+
+struct ShapeCase {
+    const char* record; // keyword, tag lines and end line
+    CellArea area;
+};
+
+// Footprints drawn from lengths and text (sprite footprints: LevelLoaderAgreementTest).
+TEST(RecordShape, CoversTheCellsWallsPlatformsAndWordsDraw) {
+    const ShapeCase cases[] = {
+        {"horizontal\nhlength 5\nhpos 3,4\neoh", {3, 4, 5, 1}},
+        {"vertical\nvlength 3\nvpos 3,4\neov", {3, 4, 1, 3}},
+        {"moving\nmlength 4\nminvis 1\nmtriggers 1\nmpos 6,2\neom", {6, 2, 1, 4}},
+        {"movingp\nmlength 4\nminvis 0\nmtriggers 0\nmpos 6,2\neom", {6, 2, 4, 1}},
+        {"horizontal\nhlength 0\nhpos 3,4\neoh", {3, 4, 1, 1}}, // draws nothing: its own cell
+        {"words\nWwords Hello\nwpos 40,5\neog", {38, 5, 5, 1}},
+        {"words\nWwords Hi!!\nwpos 40,5\neog", {38, 5, 4, 1}},
+        {"words\nWwords \nwpos 40,5\neog", {40, 5, 1, 1}},
+        {"cubes\ncpos 1,1\neoc", {0, 0, 0, 0}}, // no object, no cells
+        {"horizontal\nhlength 2147483647\nhpos 2147483647,-2147483647\neoh",
+         {1000000000, -1000000000, 2147483647, 1}},
+    };
+    for (const ShapeCase& c : cases) {
+        const LevelDocument document = LevelDocument::parse(HEADER + "eol\nspawn 1,1\nfin 2,2\n" + c.record);
+        ASSERT_FALSE(document.records.empty()) << c.record;
+        const CellArea area = RecordShape::of(document.records[0]);
+        EXPECT_EQ(area, c.area) << c.record << ": " << area.x << "," << area.y << " " << area.width << "x"
+                                << area.height;
+    }
+    const CellArea far{1000000000, 0, 2147483647, 1};
+    EXPECT_FALSE(far.contains(0, 0));
+    EXPECT_TRUE(far.contains(2000000000, 0));
 }
 
 TEST(LevelDocument, AnEmptyLevelHasAHeaderSpawnAndExitAndNothingElse) {
