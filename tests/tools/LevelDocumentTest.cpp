@@ -289,6 +289,23 @@ TEST(RecordShape, CoversTheCellsWallsPlatformsAndWordsDraw) {
     EXPECT_TRUE(far.contains(2000000000, 0));
 }
 
+TEST(RecordShape, FindsTheRecordUnderACellAndWhatAButtonSwitches) {
+    // A door inside a long floor's row, a platform and a spike elsewhere.
+    const LevelDocument document = LevelDocument::parse(
+        HEADER + "eol\nspawn 1,1\nfin 2,2\n"
+                 "horizontal\nhlength 80\nhpos 0,16\neoh\n"
+                 "moving\nmlength 4\nminvis 0\nmtriggers 1\nmpos 50,16\neom\n"
+                 "movingp\nmlength 4\nminvis 0\nmtriggers 1\nmpos 20,10\neom\n"
+                 "horizontal\nhlength 3\nhpos 20,10\neoh\n"
+                 "button\nbpos 30,15\nbtime 60\nbtrigs 3\nptrig 50,16\nptrig:20,10\nptrig 7,7\neob");
+    EXPECT_EQ(RecordShape::recordAt(document.records, 50, 16), 1); // the later record, drawn over the floor
+    EXPECT_EQ(RecordShape::recordAt(document.records, 49, 16), 0);
+    EXPECT_EQ(RecordShape::recordAt(document.records, 50, 19), 1);
+    EXPECT_EQ(RecordShape::recordAt(document.records, 50, 20), -1);
+    // The wall named by no trigger shares the platform's position but is no switched kind.
+    EXPECT_EQ(RecordShape::switchedBy(document.records, document.records[4]), (std::vector<int>{1, 2}));
+}
+
 TEST(LevelDocument, AnEmptyLevelHasAHeaderSpawnAndExitAndNothingElse) {
     const LevelDocument document = LevelDocument::empty();
     EXPECT_EQ(document.text(), HEADER + "eol\nspawn 5,18\nfin 72,18");
