@@ -37,6 +37,12 @@ int inChild(const std::function<int()>& body, bool unprivileged = false) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
 }
 
+// The case's folders are its owner's alone: let "nobody" through to the files.
+void openToOthers() {
+    chmod(testsupport::temporaryDirectory().c_str(), 0711);
+    chmod(".", 0711);
+}
+
 // A floor, a button and the door it opens, spawn and exit on the floor.
 LevelDocument smallLevel() {
     LevelDocument document = LevelDocument::empty();
@@ -64,6 +70,22 @@ TEST(LevelDocumentFile, LoadRefusesWhatIsNotARegularFile) {
         EXPECT_NE(error.find(c.second), std::string::npos) << c.first << ": " << error;
         EXPECT_EQ(document.records.size(), 3u) << "a failed load leaves the document alone";
     }
+    // A file its reader may not read (as root: read as "nobody"), beside one it may.
+    openToOthers();
+    testsupport::writeFile("secret.txt", "level");
+    testsupport::writeFile("open.txt", "level");
+    chmod("secret.txt", 0);
+    chmod("open.txt", 0644);
+    EXPECT_EQ(inChild(
+                  [] {
+                      LevelDocument document;
+                      std::string error;
+                      if (!LevelDocumentFile::load("open.txt", document, error)) return 3;
+                      if (LevelDocumentFile::load("secret.txt", document, error)) return 1;
+                      return error.find("Permission denied") != std::string::npos ? 0 : 2;
+                  },
+                  true),
+              0);
 }
 
 TEST(LevelDocumentFile, EveryShippedLevelSavesToItsOwnBytes) {
@@ -103,15 +125,20 @@ TEST(LevelDocumentFile, SaveDrawsTheHeaderAndEndsAfterTheLastLine) {
 
 TEST(LevelDocumentFile, AFailedSaveLeavesTheOldFileWholeAndSaysWhy) {
     Session session;
+    openToOthers();
     ASSERT_EQ(mkdir("ro", 0755), 0);
+    ASSERT_EQ(mkdir("rw", 0777), 0);
+    chmod("rw", 0777);
     testsupport::writeFile("ro/level.txt", "the old level");
     chmod("ro/level.txt", 0666);
     chmod("ro", 0555);
     std::string error;
-    // A read-only folder: the new file cannot be made beside the old one.
+    // A read-only folder: the new file cannot be made beside the old one
+    // (while a writable folder takes it).
     EXPECT_EQ(inChild(
                   [&] {
                       std::string why;
+                      if (!LevelDocumentFile::save("rw/level.txt", smallLevel(), session, why)) return 3;
                       if (LevelDocumentFile::save("ro/level.txt", smallLevel(), session, why)) return 1;
                       return why.find("Permission denied") != std::string::npos ? 0 : 2;
                   },

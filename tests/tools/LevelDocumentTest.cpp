@@ -50,9 +50,10 @@ TEST(LevelDocument, EveryShippedLevelWritesBackItsOwnBytes) {
     EXPECT_EQ(same, StartupResources::LEVEL_COUNT);
 }
 
-TEST(LevelDocument, EveryFuzzCorpusInputWritesBackItsOwnBytes) {
-    const std::vector<std::string> inputs = filesIn(std::string(QUILLON_SOURCE_DIR) + "/fuzz/corpus/level");
+TEST(LevelDocument, EveryFuzzCorpusInputAndLevelFixtureWritesBackItsOwnBytes) {
+    std::vector<std::string> inputs = filesIn(std::string(QUILLON_SOURCE_DIR) + "/fuzz/corpus/level");
     ASSERT_GE(inputs.size(), 50u);
+    for (const std::string& fixture : filesIn(testsupport::testData("levels"))) inputs.push_back(fixture);
     for (const std::string& input : inputs) {
         const std::string bytes = read(input);
         EXPECT_EQ(LevelDocument::parse(bytes).text(), bytes) << input;
