@@ -37,10 +37,10 @@ int inChild(const std::function<int()>& body, bool unprivileged = false) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
 }
 
-// The case's folders are its owner's alone: let "nobody" through to the files.
+// The case's own folder is its owner's alone: let "nobody" reach the files
+// in it (paths relative to it need no more).
 void openToOthers() {
-    chmod(testsupport::temporaryDirectory().c_str(), 0711);
-    chmod(".", 0711);
+    chmod(".", 0755);
 }
 
 // A floor, a button and the door it opens, spawn and exit on the floor.
