@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <dirent.h>
 #include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -41,6 +43,20 @@ int inChild(const std::function<int()>& body, bool unprivileged = false) {
 // in it (paths relative to it need no more).
 void openToOthers() {
     chmod(".", 0755);
+}
+
+// Names in a folder, so a scratch file left behind shows.
+std::vector<std::string> listing(const std::string& folder) {
+    std::vector<std::string> names;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (dirent* entry = readdir(dir))
+            if (entry->d_name[0] != '.' || std::string(entry->d_name).size() > 2)
+                names.push_back(entry->d_name);
+        closedir(dir);
+    }
+    names.erase(std::remove(names.begin(), names.end(), ".."), names.end());
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // A floor, a button and the door it opens, spawn and exit on the floor.
@@ -137,6 +153,7 @@ TEST(LevelDocumentFile, AFailedSaveLeavesTheOldFileWholeAndSaysWhy) {
     // (while a writable folder takes it).
     EXPECT_EQ(inChild(
                   [&] {
+                      setenv("TMPDIR", "/tmp", 1); // the header is drawn from a copy there
                       std::string why;
                       if (!LevelDocumentFile::save("rw/level.txt", smallLevel(), session, why)) return 3;
                       if (LevelDocumentFile::save("ro/level.txt", smallLevel(), session, why)) return 1;
@@ -157,6 +174,18 @@ TEST(LevelDocumentFile, AFailedSaveLeavesTheOldFileWholeAndSaysWhy) {
               }),
               0);
     EXPECT_EQ(contents("ro/level.txt"), "the old level");
+    // A temporary folder that refuses: the header is drawn from a copy beside
+    // the level, which goes again.
+    std::string drawn;
+    ASSERT_TRUE(LevelDocumentFile::render(smallLevel(), session, drawn, error)) << error;
+    const char* temporary = getenv("TMPDIR");
+    const std::string kept = temporary ? temporary : "";
+    setenv("TMPDIR", "no-such-folder", 1);
+    const bool saved = LevelDocumentFile::save("rw/level.txt", smallLevel(), session, error);
+    kept.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", kept.c_str(), 1);
+    ASSERT_TRUE(saved) << error;
+    EXPECT_EQ(contents("rw/level.txt"), drawn);
+    EXPECT_EQ(listing("rw"), std::vector<std::string>{"level.txt"});
     // A directory in the way.
     ASSERT_EQ(mkdir("dir.txt", 0755), 0);
     EXPECT_FALSE(LevelDocumentFile::save("dir.txt", smallLevel(), session, error));
