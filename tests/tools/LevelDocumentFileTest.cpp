@@ -50,11 +50,10 @@ std::vector<std::string> listing(const std::string& folder) {
     std::vector<std::string> names;
     if (DIR* dir = opendir(folder.c_str())) {
         while (dirent* entry = readdir(dir))
-            if (entry->d_name[0] != '.' || std::string(entry->d_name).size() > 2)
+            if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
                 names.push_back(entry->d_name);
         closedir(dir);
     }
-    names.erase(std::remove(names.begin(), names.end(), ".."), names.end());
     std::sort(names.begin(), names.end());
     return names;
 }
