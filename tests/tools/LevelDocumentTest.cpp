@@ -217,7 +217,7 @@ TEST(LevelDocument, SetKeepsTheGrammarsOrder) {
     for (const LevelField& field : record.fields) order += field.tag + " ";
     EXPECT_EQ(order, "mlength minvis mtriggers mpos ");
     record.set("minvis", "line\nbreak");
-    EXPECT_EQ(record.value("minvis")->value, "line break");
+    EXPECT_EQ(*record.value("minvis"), "line break");
     EXPECT_EQ(record.value("nothing"), nullptr);
 }
 
