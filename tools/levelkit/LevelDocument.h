@@ -20,8 +20,8 @@ public:
         REWRITTEN, ///< spawn, fin and every understood record from their values
     };
 
-    /// The header's lines (24 once set by empty() or a save; a parsed file
-    /// keeps what it had before line 25).
+    /// The lines before "eol": 24 in any level the loader reads (a file
+    /// whose line 25 is not "eol" keeps what it had). Saving draws them anew.
     std::vector<std::string> header;
     ql::Vector spawn, exit;
     std::vector<LevelRecord> records;
@@ -54,7 +54,6 @@ private:
     struct HeldLine {
         std::string text;
         std::string end; ///< "" where the document's lineEnd goes
-        int record = -1; ///< the record it belongs to
     };
     // Lines 25 to 27 as read, so an unchanged file writes them back as they were.
     std::vector<std::string> headerEnds;
@@ -64,6 +63,10 @@ private:
     ql::Vector spawnAsRead, exitAsRead;
 
     std::vector<HeldLine> lines(Writing writing) const;
+    bool finNeeded() const;
+    bool spawnNeeded() const;
+    int linesBeforeRecords() const;
+    static int lineCount(const LevelRecord& record);
     static std::vector<HeldLine> recordLines(const LevelRecord& record, Writing writing);
 };
 

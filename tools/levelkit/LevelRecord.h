@@ -38,8 +38,10 @@ struct LevelRecord {
     /// Why it is not understood, for the editor's status line.
     std::string note;
 
+    /// The value of the first field with this tag, or nullptr.
+    const std::string* value(const std::string& tag) const;
     /// The first field with this tag, or nullptr.
-    const LevelField* value(const std::string& tag) const;
+    const LevelField* field(const std::string& tag) const;
     /// Replaces the first field with this tag; adds it in grammar order when
     /// the record has none.
     void set(const std::string& tag, const std::string& value);
@@ -51,8 +53,10 @@ struct LevelRecord {
                  const std::vector<std::string>& values);
 
     /// A new well-formed record of that kind, in grammar order with its end
-    /// token and defaults that load as a visible, working object at (40, 12);
-    /// an unknown keyword gives a record that is not understood.
+    /// token, and defaults that load as a visible object at (40, 12) (a
+    /// button with no triggers, a door present that switches at every
+    /// press, a spring throwing upward at -1.0...); an unknown keyword gives
+    /// a record that is not understood.
     static LevelRecord make(const std::string& keyword);
 
     /// The grammar row of the keyword; nullptr for a line the loader skips.
