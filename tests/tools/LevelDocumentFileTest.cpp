@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <dirent.h>
 #include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -35,6 +37,25 @@ int inChild(const std::function<int()>& body, bool unprivileged = false) {
     int status = 0;
     waitpid(child, &status, 0);
     return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
+
+// The case's own folder is its owner's alone: let "nobody" reach the files
+// in it (paths relative to it need no more).
+void openToOthers() {
+    chmod(".", 0755);
+}
+
+// Names in a folder, so a scratch file left behind shows.
+std::vector<std::string> listing(const std::string& folder) {
+    std::vector<std::string> names;
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (dirent* entry = readdir(dir))
+            if (std::string(entry->d_name) != "." && std::string(entry->d_name) != "..")
+                names.push_back(entry->d_name);
+        closedir(dir);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
 }
 
 // A floor, a button and the door it opens, spawn and exit on the floor.
@@ -64,6 +85,22 @@ TEST(LevelDocumentFile, LoadRefusesWhatIsNotARegularFile) {
         EXPECT_NE(error.find(c.second), std::string::npos) << c.first << ": " << error;
         EXPECT_EQ(document.records.size(), 3u) << "a failed load leaves the document alone";
     }
+    // A file its reader may not read (as root: read as "nobody"), beside one it may.
+    openToOthers();
+    testsupport::writeFile("secret.txt", "level");
+    testsupport::writeFile("open.txt", "level");
+    chmod("secret.txt", 0);
+    chmod("open.txt", 0644);
+    EXPECT_EQ(inChild(
+                  [] {
+                      LevelDocument document;
+                      std::string error;
+                      if (!LevelDocumentFile::load("open.txt", document, error)) return 3;
+                      if (LevelDocumentFile::load("secret.txt", document, error)) return 1;
+                      return error.find("Permission denied") != std::string::npos ? 0 : 2;
+                  },
+                  true),
+              0);
 }
 
 TEST(LevelDocumentFile, EveryShippedLevelSavesToItsOwnBytes) {
@@ -103,15 +140,21 @@ TEST(LevelDocumentFile, SaveDrawsTheHeaderAndEndsAfterTheLastLine) {
 
 TEST(LevelDocumentFile, AFailedSaveLeavesTheOldFileWholeAndSaysWhy) {
     Session session;
+    openToOthers();
     ASSERT_EQ(mkdir("ro", 0755), 0);
+    ASSERT_EQ(mkdir("rw", 0777), 0);
+    chmod("rw", 0777);
     testsupport::writeFile("ro/level.txt", "the old level");
     chmod("ro/level.txt", 0666);
     chmod("ro", 0555);
     std::string error;
-    // A read-only folder: the new file cannot be made beside the old one.
+    // A read-only folder: the new file cannot be made beside the old one
+    // (while a writable folder takes it).
     EXPECT_EQ(inChild(
                   [&] {
+                      setenv("TMPDIR", "/tmp", 1); // the header is drawn from a copy there
                       std::string why;
+                      if (!LevelDocumentFile::save("rw/level.txt", smallLevel(), session, why)) return 3;
                       if (LevelDocumentFile::save("ro/level.txt", smallLevel(), session, why)) return 1;
                       return why.find("Permission denied") != std::string::npos ? 0 : 2;
                   },
@@ -130,6 +173,18 @@ TEST(LevelDocumentFile, AFailedSaveLeavesTheOldFileWholeAndSaysWhy) {
               }),
               0);
     EXPECT_EQ(contents("ro/level.txt"), "the old level");
+    // A temporary folder that refuses: the header is drawn from a copy beside
+    // the level, which goes again.
+    std::string drawn;
+    ASSERT_TRUE(LevelDocumentFile::render(smallLevel(), session, drawn, error)) << error;
+    const char* temporary = getenv("TMPDIR");
+    const std::string kept = temporary ? temporary : "";
+    setenv("TMPDIR", "no-such-folder", 1);
+    const bool saved = LevelDocumentFile::save("rw/level.txt", smallLevel(), session, error);
+    kept.empty() ? unsetenv("TMPDIR") : setenv("TMPDIR", kept.c_str(), 1);
+    ASSERT_TRUE(saved) << error;
+    EXPECT_EQ(contents("rw/level.txt"), drawn);
+    EXPECT_EQ(listing("rw"), std::vector<std::string>{"level.txt"});
     // A directory in the way.
     ASSERT_EQ(mkdir("dir.txt", 0755), 0);
     EXPECT_FALSE(LevelDocumentFile::save("dir.txt", smallLevel(), session, error));

@@ -1,5 +1,6 @@
 #include "LevelDocument.h"
 #include "LevelFormat.h"
+#include "RecordShape.h"
 #include "RegularFile.h"
 #include "StartupResources.h"
 #include "TestSupport.h"
@@ -49,9 +50,10 @@ TEST(LevelDocument, EveryShippedLevelWritesBackItsOwnBytes) {
     EXPECT_EQ(same, StartupResources::LEVEL_COUNT);
 }
 
-TEST(LevelDocument, EveryFuzzCorpusInputWritesBackItsOwnBytes) {
-    const std::vector<std::string> inputs = filesIn(std::string(QUILLON_SOURCE_DIR) + "/fuzz/corpus/level");
+TEST(LevelDocument, EveryFuzzCorpusInputAndLevelFixtureWritesBackItsOwnBytes) {
+    std::vector<std::string> inputs = filesIn(std::string(QUILLON_SOURCE_DIR) + "/fuzz/corpus/level");
     ASSERT_GE(inputs.size(), 50u);
+    for (const std::string& fixture : filesIn(testsupport::testData("levels"))) inputs.push_back(fixture);
     for (const std::string& input : inputs) {
         const std::string bytes = read(input);
         EXPECT_EQ(LevelDocument::parse(bytes).text(), bytes) << input;
@@ -254,6 +256,55 @@ TEST(LevelDocument, AFileWhoseLine25IsNotEolIsKeptWholeAndMakesNothing) {
     EXPECT_NE(document.records[0].note.find("line 25 is \"spawn 1,1\""), std::string::npos);
     EXPECT_EQ(document.recordAtLine(25), 0);
     EXPECT_EQ(document.text(), bytes);
+}
+
+struct ShapeCase {
+    const char* record; // keyword, tag lines and end line
+    CellArea area;
+};
+
+// Footprints drawn from lengths and text (sprite footprints: LevelLoaderAgreementTest).
+TEST(RecordShape, CoversTheCellsWallsPlatformsAndWordsDraw) {
+    const ShapeCase cases[] = {
+        {"horizontal\nhlength 5\nhpos 3,4\neoh", {3, 4, 5, 1}},
+        {"vertical\nvlength 3\nvpos 3,4\neov", {3, 4, 1, 3}},
+        {"moving\nmlength 4\nminvis 1\nmtriggers 1\nmpos 6,2\neom", {6, 2, 1, 4}},
+        {"movingp\nmlength 4\nminvis 0\nmtriggers 0\nmpos 6,2\neom", {6, 2, 4, 1}},
+        {"horizontal\nhlength 0\nhpos 3,4\neoh", {3, 4, 1, 1}}, // draws nothing: its own cell
+        {"words\nWwords Hello\nwpos 40,5\neog", {38, 5, 5, 1}},
+        {"words\nWwords Hi!!\nwpos 40,5\neog", {38, 5, 4, 1}},
+        {"words\nWwords \nwpos 40,5\neog", {40, 5, 1, 1}},
+        {"cubes\ncpos 1,1\neoc", {0, 0, 0, 0}}, // no object, no cells
+        {"horizontal\nhlength 2147483647\nhpos 2147483647,-2147483647\neoh",
+         {1000000000, -1000000000, 2147483647, 1}},
+    };
+    for (const ShapeCase& c : cases) {
+        const LevelDocument document = LevelDocument::parse(HEADER + "eol\nspawn 1,1\nfin 2,2\n" + c.record);
+        ASSERT_FALSE(document.records.empty()) << c.record;
+        const CellArea area = RecordShape::of(document.records[0]);
+        EXPECT_EQ(area, c.area) << c.record << ": " << area.x << "," << area.y << " " << area.width << "x"
+                                << area.height;
+    }
+    const CellArea far{1000000000, 0, 2147483647, 1};
+    EXPECT_FALSE(far.contains(0, 0));
+    EXPECT_TRUE(far.contains(2000000000, 0));
+}
+
+TEST(RecordShape, FindsTheRecordUnderACellAndWhatAButtonSwitches) {
+    // A door inside a long floor's row, a platform and a spike elsewhere.
+    const LevelDocument document = LevelDocument::parse(
+        HEADER + "eol\nspawn 1,1\nfin 2,2\n"
+                 "horizontal\nhlength 80\nhpos 0,16\neoh\n"
+                 "moving\nmlength 4\nminvis 0\nmtriggers 1\nmpos 50,16\neom\n"
+                 "movingp\nmlength 4\nminvis 0\nmtriggers 1\nmpos 20,10\neom\n"
+                 "horizontal\nhlength 3\nhpos 20,10\neoh\n"
+                 "button\nbpos 30,15\nbtime 60\nbtrigs 3\nptrig 50,16\nptrig:20,10\nptrig 7,7\neob");
+    EXPECT_EQ(RecordShape::recordAt(document.records, 50, 16), 1); // the later record, drawn over the floor
+    EXPECT_EQ(RecordShape::recordAt(document.records, 49, 16), 0);
+    EXPECT_EQ(RecordShape::recordAt(document.records, 50, 19), 1);
+    EXPECT_EQ(RecordShape::recordAt(document.records, 50, 20), -1);
+    // The wall named by no trigger shares the platform's position but is no switched kind.
+    EXPECT_EQ(RecordShape::switchedBy(document.records, document.records[4]), (std::vector<int>{1, 2}));
 }
 
 TEST(LevelDocument, AnEmptyLevelHasAHeaderSpawnAndExitAndNothingElse) {

@@ -13,6 +13,7 @@
 #include "RecordShape.h"
 #include "RegularFile.h"
 #include "Session.h"
+#include "SplitMix64.h"
 #include "Spring.h"
 #include "Sprite.h"
 #include "StartupResources.h"
@@ -266,6 +267,53 @@ TEST(LevelLoaderAgreement, EdgeValues) {
     Agreement count;
     expectAgreement(session, "edges", bytes, count);
     EXPECT_EQ(count.records, 13);
+}
+
+std::vector<std::string> linesOf(const std::string& bytes) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    for (size_t feed; (feed = bytes.find('\n', start)) != std::string::npos; start = feed + 1)
+        lines.push_back(bytes.substr(start, feed - start));
+    lines.push_back(bytes.substr(start));
+    return lines;
+}
+
+// Seeded line edits of the shipped levels below their header (a line dropped,
+// doubled, swapped with the next or replaced by a keyword, an end token, a
+// blank or a bad number): whatever the loader makes of them, the document
+// keeps the bytes and describes the level the loader builds.
+TEST(LevelLoaderAgreement, SeededLineEditsOfTheShippedLevels) {
+    Session session;
+    SplitMix64 random(13);
+    const char* const replacements[] = {"cube",      "eoc",    "",    "button",     "eob",       "btrigs 3",
+                                        "ptrig 1,1", "moving", "eom", "hlength 8O", "spawn 1,1", "eol"};
+    Agreement count;
+    int edited = 0;
+    for (int i = 0; i < 240; ++i) {
+        std::vector<std::string> lines =
+            linesOf(read(StartupResources::LEVELS[i % StartupResources::LEVEL_COUNT]));
+        const int edits = 1 + static_cast<int>(random.below(3));
+        for (int e = 0; e < edits && lines.size() > 25; ++e) {
+            const size_t at = 24 + random.below(static_cast<uint32_t>(lines.size() - 24));
+            switch (random.below(4)) {
+            case 0: lines.erase(lines.begin() + static_cast<long>(at)); break;
+            case 1: lines.insert(lines.begin() + static_cast<long>(at), lines[at]); break;
+            case 2: lines[at] = replacements[random.below(sizeof replacements / sizeof *replacements)]; break;
+            default:
+                if (at + 1 < lines.size()) std::swap(lines[at], lines[at + 1]);
+            }
+        }
+        std::string bytes;
+        for (size_t l = 0; l < lines.size(); ++l) bytes += lines[l] + (l + 1 < lines.size() ? "\n" : "");
+        if (random.below(4) == 0) bytes += "\n";
+        const std::string name = "edit " + std::to_string(i);
+        EXPECT_EQ(LevelDocument::parse(bytes).text(), bytes) << name;
+        ++edited;
+        if (LevelDocument::parse(bytes).hasBody) expectAgreement(session, name, bytes, count);
+    }
+    EXPECT_GE(count.loaded, 200);
+    std::cout << "agreement: " << count.loaded << " of " << edited << " edited levels load, " << count.records
+              << " understood records\n";
 }
 
 class MadeRecords : public testing::TestWithParam<const char*> {};

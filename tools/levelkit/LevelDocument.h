@@ -20,8 +20,8 @@ public:
         REWRITTEN, ///< spawn, fin and every understood record from their values
     };
 
-    /// The header's lines (24 once set by empty() or a save; a parsed file
-    /// keeps what it had before line 25).
+    /// The lines before "eol": 24 in any level the loader reads (a file
+    /// whose line 25 is not "eol" keeps what it had). Saving draws them anew.
     std::vector<std::string> header;
     ql::Vector spawn, exit;
     std::vector<LevelRecord> records;

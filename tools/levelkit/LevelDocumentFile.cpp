@@ -14,7 +14,7 @@ bool LevelDocumentFile::load(const std::string& path, LevelDocument& document, s
 }
 
 bool LevelDocumentFile::render(const LevelDocument& document, Session& session, std::string& bytes,
-                               std::string& error) {
+                               std::string& error, const std::string& besidePath) {
     LevelDocument ended = document;
     ended.finalLineEnd = false;
     bytes = ended.text();
@@ -22,7 +22,7 @@ bool LevelDocumentFile::render(const LevelDocument& document, Session& session, 
     int headerLines;
     // Nothing the loader would read: no picture to draw, the bytes are kept.
     if (!LevelPreview::findBody(bytes, bodyStart, headerLines)) return true;
-    ScratchFile scratch(bytes);
+    ScratchFile scratch(bytes, besidePath);
     std::vector<std::string> rows;
     if (!scratch.ok() || LevelPreview::picture(session, scratch.path(), rows) != 0) {
         error = "cannot draw the header picture: " +
@@ -36,7 +36,7 @@ bool LevelDocumentFile::render(const LevelDocument& document, Session& session, 
 bool LevelDocumentFile::save(const std::string& path, const LevelDocument& document, Session& session,
                              std::string& error) {
     std::string bytes;
-    if (!render(document, session, bytes, error)) return false;
+    if (!render(document, session, bytes, error, path)) return false;
     return AtomicFile::replace(path, bytes, error);
 }
 

@@ -23,9 +23,11 @@ public:
     /// drawn by LevelPreview (what quillon-preview --write-header writes)
     /// and no line end after its last line. A document whose line 25 is not
     /// "eol" is written as it stands. Loads the level into the session to
-    /// draw it. False when the picture cannot be made (no temporary file).
+    /// draw it through a scratch copy in the temporary folder, or beside
+    /// besidePath when that folder refuses. False when the picture cannot be
+    /// made (no scratch copy could be written).
     static bool render(const LevelDocument& document, Session& session, std::string& bytes,
-                       std::string& error);
+                       std::string& error, const std::string& besidePath = "");
 
     /// render, then AtomicFile: a failed write leaves the old file whole and
     /// error says why (a read-only folder, a full disk, a directory in the way).

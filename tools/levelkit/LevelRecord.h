@@ -51,8 +51,10 @@ struct LevelRecord {
                  const std::vector<std::string>& values);
 
     /// A new well-formed record of that kind, in grammar order with its end
-    /// token and defaults that load as a visible, working object at (40, 12);
-    /// an unknown keyword gives a record that is not understood.
+    /// token, and defaults that load as a visible object at (40, 12) (a
+    /// button with no triggers, a door present that switches at every
+    /// press, a spring throwing upward at -1.0...); an unknown keyword gives
+    /// a record that is not understood.
     static LevelRecord make(const std::string& keyword);
 
     /// The grammar row of the keyword; nullptr for a line the loader skips.

@@ -97,10 +97,11 @@ std::string NumberCheck::problem(const LevelTag& tag, const std::string& line) {
         return "";
     }
     case LevelTag::VECTOR: {
-        ql::Vector read;
-        tagVector(line, tag.tag, read);
-        const std::string reads = ": the loader reads " + std::to_string(static_cast<int>(read.x)) + "," +
-                                  std::to_string(static_cast<int>(read.y));
+        // The loader's x and y (tagVector) before they become floats.
+        const int readX = ql::parseInt(value);
+        const size_t comma = line.find(',');
+        const int readY = comma == std::string::npos ? 0 : ql::parseInt(line.substr(comma + 1));
+        const std::string reads = ": the loader reads " + std::to_string(readX) + "," + std::to_string(readY);
         const size_t xStart = i;
         if (!integerAt(value, i)) return what + " does not start with a number" + reads;
         const int x = ql::parseInt(value.substr(xStart));
@@ -113,7 +114,7 @@ std::string NumberCheck::problem(const LevelTag& tag, const std::string& line) {
         if (!rest(value, i).empty()) return what + rest(value, i) + reads;
         // The loader's y follows the line's first comma: a comma as separator moves it.
         const int y = ql::parseInt(value.substr(yStart));
-        if (read.x != static_cast<float>(x) || read.y != static_cast<float>(y))
+        if (readX != x || readY != y)
             return what + " is not read as " + std::to_string(x) + "," + std::to_string(y) + reads;
         return "";
     }

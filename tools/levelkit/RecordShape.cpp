@@ -2,13 +2,17 @@
 
 #include "ResourceManager.h"
 #include "Sprite.h"
+#include "TagReaders.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
+// Positions far off screen are held to a billion cells, so the area's sums cannot overflow.
 int cell(float coordinate) {
-    return static_cast<int>(std::floor(coordinate));
+    const float limit = 1e9f;
+    return static_cast<int>(std::floor(std::max(-limit, std::min(limit, coordinate))));
 }
 
 // A sprite drawn from its top-left cell at position; one cell when it is not loaded.
@@ -74,4 +78,31 @@ CellArea RecordShape::ofSpawn(const ql::Vector& spawn) {
 
 CellArea RecordShape::ofExit(const ql::Vector& exit) {
     return spriteArea("exit", exit);
+}
+
+int RecordShape::recordAt(const std::vector<LevelRecord>& records, int column, int row) {
+    for (size_t i = records.size(); i-- > 0;)
+        if (of(records[i]).contains(column, row)) return static_cast<int>(i);
+    return -1;
+}
+
+std::vector<int> RecordShape::switchedBy(const std::vector<LevelRecord>& records, const LevelRecord& button) {
+    std::vector<ql::Vector> triggers;
+    for (const LevelField& field : button.fields) {
+        ql::Vector trigger;
+        if (field.tag == "ptrig" && tagVector(LevelRecord::lineOf(field), field.tag, trigger))
+            triggers.push_back(trigger);
+    }
+    std::vector<int> switched;
+    for (size_t i = 0; i < records.size(); ++i) {
+        const std::string& k = records[i].keyword;
+        if (k != "moving" && k != "movingp" && k != "spike") continue;
+        const ql::Vector position = records[i].position();
+        for (const ql::Vector& trigger : triggers)
+            if (trigger == position) {
+                switched.push_back(static_cast<int>(i));
+                break;
+            }
+    }
+    return switched;
 }

@@ -5,6 +5,7 @@
 #include "Vector.h"
 
 #include <string>
+#include <vector>
 
 /// A box of whole grid cells: columns x to x + width - 1, rows y to y + height - 1.
 struct CellArea {
@@ -14,7 +15,9 @@ struct CellArea {
     int height = 1;
 
     bool contains(int column, int row) const {
-        return column >= x && column < x + width && row >= y && row < y + height;
+        // Wide: a wall's length may be any int.
+        return column >= x && column < static_cast<long long>(x) + width && row >= y &&
+               row < static_cast<long long>(y) + height;
     }
     bool operator==(const CellArea& other) const {
         return x == other.x && y == other.y && width == other.width && height == other.height;
@@ -36,6 +39,13 @@ public:
     /// The Player at the spawn and the Exit at fin.
     static CellArea ofSpawn(const ql::Vector& spawn);
     static CellArea ofExit(const ql::Vector& exit);
+    /// The record under a cell: the last one in file order whose footprint
+    /// covers it (later records are drawn over earlier ones of the same
+    /// altitude); -1 when none does.
+    static int recordAt(const std::vector<LevelRecord>& records, int column, int row);
+    /// The records a button's triggers switch: every moving wall, moving
+    /// platform and spike standing exactly at one of its ptrig positions.
+    static std::vector<int> switchedBy(const std::vector<LevelRecord>& records, const LevelRecord& button);
     /// The sprite the record's object shows ("spikeleft", "belt2"...); empty
     /// for walls, platforms and words, and where no sprite is shown.
     static std::string spriteName(const LevelRecord& record);
