@@ -59,6 +59,12 @@ public:
     void setSpriteSlowdown(int value) { spriteSlowdown = value; }
     int getSpriteSlowdown() const { return spriteSlowdown; }
     void setSpriteIndex(int value) { spriteIndex = value; }
+    /// Back to the first frame with nothing counted towards the next, as a
+    /// new object starts its animation.
+    void resetAnimation() {
+        spriteIndex = 0;
+        slowdownCount = 0;
+    }
     int getSpriteIndex() const { return spriteIndex; }
     void setSpriteCentered(bool value) { spriteCentered = value; }
     bool getSpriteCentered() const { return spriteCentered; }

@@ -76,6 +76,7 @@ void resetProcess() {
     game.setGameOver(false);
     game.setStepCount(0);
     game.setClock(nullptr);
+    game.setAfterDraw(nullptr);
     ql::LogManager::getInstance().setFlush(false);
     ql::LogManager::getInstance().setFilePath(ql::LOG_FILE_NAME);
     ql::InputManager::getInstance().setSource(nullptr);

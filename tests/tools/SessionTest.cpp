@@ -1,5 +1,8 @@
 #include "Session.h"
+#include "Color.h"
 #include "Keys.h"
+#include "LevelParser.h"
+#include "OverlayText.h"
 #include "ResourceManager.h"
 #include "StartupResources.h"
 #include "TestSupport.h"
@@ -35,6 +38,56 @@ TEST(Session, StartingALevelLoadsTheJumpSoundOnceAndAJumpPlaysIt) {
     session.frame();
     resources.setSoundObserver(nullptr);
     EXPECT_EQ(played, std::vector<std::string>{"jump"});
+}
+
+// The overlay draws over the frame after the world and is recorded on top;
+// without one, the same frames record the same pictures.
+TEST(Session, TheOverlayDrawsOverEveryFrameAndNothingChangesWithoutIt) {
+    Session session;
+    session.startLevel(testsupport::testData("tools/walk.txt"));
+    session.frame();
+    const std::string plain = session.picture().toString();
+    ASSERT_NE(session.picture().rowText(2).find("Walk right"), std::string::npos);
+
+    int calls = 0;
+    session.setOverlay([&](ql::DisplayManager& display) {
+        ++calls;
+        // The world is drawn already: the overlay sees the words under it.
+        EXPECT_EQ(session.picture().charAt(15, 2), 'W');
+        OverlayText::drawRow(display, 2, "over", ql::RED);
+    });
+    session.startLevel(testsupport::testData("tools/walk.txt"));
+    session.frame();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(session.picture().rowText(2), "over" + std::string(76, ' '));
+    EXPECT_EQ(session.picture().colorAt(0, 2), ql::RED);
+
+    session.setOverlay(nullptr);
+    session.startLevel(testsupport::testData("tools/walk.txt"));
+    session.frame();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(session.picture().toString(), plain);
+}
+
+// A still shows the world, overlay included, with no step and no sprite
+// animated; a draw pass would animate.
+TEST(Session, AStillAdvancesNoAnimation) {
+    Session session;
+    session.startLevel(testsupport::testData("tools/walk.txt"));
+    ql::Object& player = LevelParser::getInstance().player;
+    player.setSpriteSlowdown(1);
+    int overlays = 0;
+    session.setOverlay([&](ql::DisplayManager&) { ++overlays; });
+    const int frames = session.framesRun();
+    for (int i = 0; i < 3; ++i) session.showStill();
+    EXPECT_EQ(player.getSpriteIndex(), 0);
+    EXPECT_EQ(player.getSpriteSlowdown(), 1);
+    EXPECT_EQ(overlays, 3);
+    EXPECT_EQ(session.framesRun(), frames);
+    EXPECT_EQ(session.picture().rowText(18).substr(5, 2), "()");
+
+    session.drawOnce();
+    EXPECT_EQ(player.getSpriteIndex(), 1);
 }
 
 } // namespace

@@ -90,6 +90,16 @@ cp "$level" "$work/level.orig"
 expect 2 "is not a replay: refusing" env DISPLAY= "$replay" --level "$level" --watch --record "$level"
 same "$level" "$work/level.orig"
 
+echo "-- --record never replaces a replay without --force; with it, the play comes first"
+cp "$work/abs.replay" "$work/abs.orig"
+expect 2 "exists: refusing to overwrite it (add --force" env DISPLAY= "$replay" --level "$level" --watch --record "$work/abs.replay"
+same "$work/abs.replay" "$work/abs.orig"
+expect 4 "" env DISPLAY= "$replay" --level "$level" --watch --record "$work/abs.replay" --force
+same "$work/abs.replay" "$work/abs.orig"
+expect 2 "--force goes with --record" "$replay" --force "$work/abs.replay"
+expect 2 "missing.txt: no such file" env DISPLAY= "$replay" --play "$level" "$work/missing.txt"
+expect 2 "the folder holds no .txt level" env DISPLAY= "$replay" --play "$work/replays"
+
 echo "-- run from the wrong folder: refused, nothing written"
 (
     cd "$work" || exit 1

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # quillon-replay --level --watch --record in a real window under Xvfb: a
-# recording made from the keyboard is written whole and replays to the exit;
+# recording made from the keyboard is written whole, starts at the first key
+# and replays to the exit; an existing replay is replaced only with --force;
 # when its folder vanishes during the play, the tool says so, exits 2 and
-# keeps the recording in the temporary folder.
+# keeps the recording in the temporary folder; a signal during the play
+# keeps what was played beside the output; --play plays a folder of levels
+# one after another.
 # Usage (from the repository root): record_in_window.sh <quillon-replay>
 set -uo pipefail
 replay="$1"
@@ -33,10 +36,9 @@ for _ in $(seq 1 50); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
 xev -root > /dev/null 2>&1 &
 holder_pid=$!
 
-# play <record path> [command run once the window is up]: holds D until the
-# fixture's exit is reached; the tool ends a second later by itself.
-play() {
-    "$replay" --level tests/data/tools/walk.txt --watch --record "$1" > "$work/out.txt" 2>&1 &
+# start <arguments>...: starts the tool and waits for its window, focused.
+start() {
+    "$replay" "$@" > "$work/out.txt" 2>&1 &
     tool_pid=$!
     local window=""
     for _ in $(seq 1 100); do
@@ -47,6 +49,13 @@ play() {
     done
     [ -n "$window" ] || fail "no window"
     xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+}
+
+# play <record path> [command run once the window is up] [more options]:
+# waits a moment, then holds D until the fixture's exit is reached; the tool
+# ends a second later by itself.
+play() {
+    start --level tests/data/tools/walk.txt --watch --record "$1" ${3:-}
     [ $# -gt 1 ] && eval "$2"
     sleep 0.3
     xdotool keydown d
@@ -63,6 +72,19 @@ play "$work/rec/walk.replay"
 grep -q "recorded .* frames into $work/rec/walk.replay" "$work/out.txt" || fail "no 'recorded' line"
 [ "$(ls -A "$work/rec")" = "walk.replay" ] || fail "not just the recording in its folder: $(ls -A "$work/rec")"
 "$replay" "$work/rec/walk.replay" > "$work/again.txt" 2>&1 || fail "the recording does not replay to the exit: $(cat "$work/again.txt")"
+# The wait before the first key is not in it: its first run holds D.
+[ "$(grep -m1 '^[0-9]' "$work/rec/walk.replay")" = "$(grep -m1 '^[0-9]* D$' "$work/rec/walk.replay")" ] ||
+    fail "the recording starts with idle frames: $(cat "$work/rec/walk.replay")"
+grep -q "Escape" "$work/rec/walk.replay" && fail "the recording holds the Escape"
+exit_line="$(grep "exit reached at frame" "$work/out.txt")"
+grep -q "^$exit_line$" "$work/again.txt" || fail "the replay's exit frame differs from the play's ($exit_line): $(cat "$work/again.txt")"
+
+cp "$work/rec/walk.replay" "$work/first.replay"
+printf '# mine\n' >> "$work/rec/walk.replay"
+play "$work/rec/walk.replay" "" --force
+[ "$status" -eq 0 ] || fail "the play with --force ended with status $status"
+grep -q "# mine" "$work/rec/walk.replay" && fail "--force did not replace the replay"
+"$replay" "$work/rec/walk.replay" > "$work/again.txt" 2>&1 || fail "the replaced recording does not replay"
 
 mkdir "$work/gone"
 play "$work/gone/walk.replay" 'rm -rf "$work/gone"'
@@ -72,4 +94,40 @@ kept="$(sed -n 's/.*the recording is kept in //p' "$work/out.txt")"
 [ -n "$kept" ] && [ -f "$kept" ] || fail "the recording was not kept"
 case "$kept" in "$TMPDIR"/walk.replay.unsaved-*) ;; *) fail "kept in $kept, not in the temporary folder" ;; esac
 grep -q "^[0-9]* D$" "$kept" || fail "the kept recording holds no run of D: $(cat "$kept")"
-echo "recorded, replayed, and kept aside when the folder vanished"
+# A signal in the middle of the play: the recording so far is kept beside
+# the output, which is not written.
+mkdir "$work/sig"
+start --level tests/data/tools/walk.txt --watch --record "$work/sig/walk.replay"
+sleep 0.3
+xdotool keydown d
+sleep 0.4
+kill -TERM "$tool_pid"
+wait "$tool_pid"
+status=$?
+tool_pid=""
+xdotool keyup d
+[ "$status" -eq 1 ] || fail "status $status after SIGTERM, wanted 1"
+grep -q "the recording is kept in $work/sig/walk.replay.unfinished" "$work/out.txt" || fail "no word of the kept recording"
+[ -f "$work/sig/walk.replay.unfinished" ] || fail "the recording was not kept beside the output"
+[ -e "$work/sig/walk.replay" ] && fail "an unfinished play was written as the replay"
+grep -q "^[0-9]* D$" "$work/sig/walk.replay.unfinished" || fail "the kept recording holds no run of D"
+
+# --play: a folder of two levels, one after the other with D held, then the
+# game-over screen; Escape ends it.
+mkdir "$work/mine"
+cp tests/data/tools/walk.txt "$work/mine/1-walk.txt"
+cp tests/data/tools/door.txt "$work/mine/2-door.txt"
+start --play "$work/mine"
+sleep 0.3
+xdotool keydown d
+sleep 4
+xdotool keyup d
+xdotool key Escape
+for _ in $(seq 1 50); do kill -0 "$tool_pid" 2>/dev/null || break; sleep 0.1; done
+wait "$tool_pid"
+status=$?
+tool_pid=""
+[ "$status" -eq 0 ] || fail "--play ended with status $status"
+grep -q "levels finished: 2 of 2" "$work/out.txt" || fail "not both levels finished"
+
+echo "recorded from the first key, replayed to the same frame, replaced with --force, kept aside when the folder vanished and beside the output on a signal; --play played a folder"

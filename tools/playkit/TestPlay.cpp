@@ -12,18 +12,24 @@
 #include "StopSignal.h"
 #include "WindowInputSource.h"
 
+#include <SFML/Graphics.hpp>
+
 #include <algorithm>
-#include <csignal>
 #include <memory>
 
 TestPlay::TestPlay(Session& session, Options options) : session(session), options(std::move(options)) {
     lineShown = this->options.showAuthorLine;
 }
 
+TestPlay::~TestPlay() = default;
+
 void TestPlay::startAttempt() {
     session.startLevel(options.levelPath);
+    Player& player = LevelParser::getInstance().player;
+    // The Player outlives restarts; a replay's starts as a new one, standing.
+    player.resetAnimation();
+    player.setSpriteSlowdown(0);
     if (options.startAtCell) {
-        Player& player = LevelParser::getInstance().player;
         player.setPosition(options.start);
         player.resetMotion();
     }
@@ -34,6 +40,7 @@ void TestPlay::startAttempt() {
     recording.runs.clear();
     attemptFrames = 0;
     waiting = true;
+    haveLast = false;
 }
 
 void TestPlay::runFrame(const std::vector<int>& keys) {
@@ -46,6 +53,31 @@ void TestPlay::runFrame(const std::vector<int>& keys) {
     waiting = false;
     ++attemptFrames;
     session.frame();
+}
+
+void TestPlay::overlay(ql::DisplayManager& display) {
+    if (const ql::CellGrid* picture = display.getRecorder()) lastPicture = *picture;
+    if (sf::RenderWindow* window = display.getWindow()) {
+        if (!lastFrame) lastFrame = std::make_unique<sf::Texture>();
+        const sf::Vector2u size = window->getSize();
+        if (lastFrame->getSize() != size) lastFrame->create(size.x, size.y);
+        lastFrame->update(*window);
+    }
+    haveLast = true;
+    drawAuthorLine(display);
+}
+
+void TestPlay::showStill() {
+    if (!haveLast) {
+        // Drawn without advancing any animation, and kept by the overlay.
+        session.showStill();
+        return;
+    }
+    ql::DisplayManager& display = ql::DisplayManager::getInstance();
+    if (ql::CellGrid* picture = display.getRecorder()) *picture = lastPicture;
+    if (sf::RenderWindow* window = display.getWindow()) window->draw(sf::Sprite(*lastFrame));
+    drawAuthorLine(display);
+    display.presentFrame();
 }
 
 void TestPlay::drawAuthorLine(ql::DisplayManager& display) const {
@@ -101,7 +133,7 @@ TestPlay::Result TestPlay::run() {
     ql::WindowInputSource windowKeys;
     PlayKeyboard keyboard(window ? static_cast<ql::InputSource&>(windowKeys) : session.input());
     const auto previousOverlay = session.getOverlay();
-    session.setOverlay([this](ql::DisplayManager& display) { drawAuthorLine(display); });
+    session.setOverlay([this](ql::DisplayManager& display) { overlay(display); });
     ql::InputManager::getInstance().setSource(&gameInput);
     std::unique_ptr<RealTimePacing> pacing(window ? new RealTimePacing : nullptr);
 
@@ -114,6 +146,9 @@ TestPlay::Result TestPlay::run() {
             if (beforeTick) beforeTick(tick);
         }
         const PlayKeyboard::Tick input = keyboard.read();
+        // Once the exit is reached the proof is whole: closing the window
+        // or a signal in the last second only ends the play sooner.
+        if (lingering >= 0 && (input.closed || ql::StopSignal::received())) break;
         if (input.closed) {
             endAbnormally(result, "the window was closed");
             break;
@@ -134,7 +169,7 @@ TestPlay::Result TestPlay::run() {
 
         const bool play = lingering >= 0 || (paused ? step : !waiting || !input.keys.empty());
         if (!play) {
-            session.showStill();
+            showStill();
         } else {
             const int exitsBefore = seen.exitCount, reloadsBefore = seen.reloadCount;
             runFrame(input.keys);

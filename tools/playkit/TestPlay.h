@@ -2,12 +2,14 @@
 #define TEST_PLAY_H
 
 #include "AuthorLine.h"
+#include "CellGrid.h"
 #include "ReplayFile.h"
 #include "ScriptedInputSource.h"
 #include "Session.h"
 #include "Vector.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,10 @@
 /// so none needs leaving out. A restart (L, or a death) starts a fresh
 /// attempt and a fresh recording; the game's own reload is followed by a
 /// fresh start after its frame, so the attempt is exactly a replay's level.
+namespace sf {
+class Texture;
+}
+
 class TestPlay {
 public:
     struct Options {
@@ -56,7 +62,8 @@ public:
         /// The last attempt's recording up to its exit frame (the idle wait
         /// and Escape are never in it); names the level and its hash now.
         ReplayFile proof;
-        /// The window closed or a signal (SIGINT, SIGTERM, SIGHUP) stopped the play.
+        /// The window closed or a signal (SIGINT, SIGTERM, SIGHUP) stopped the
+        /// play before the exit (in the second after it, the play just ends).
         bool abnormalEnd = false;
 
         /// False when the play started at a cell: its proof cannot replay.
@@ -79,6 +86,9 @@ public:
     static constexpr int LIMIT_MARGIN = 60;
 
     TestPlay(Session& session, Options options);
+    ~TestPlay();
+    TestPlay(const TestPlay&) = delete;
+    TestPlay& operator=(const TestPlay&) = delete;
 
     /// Headless: called before each tick (from 1) to press and release the
     /// author's keys on the session's script. Unused with a window.
@@ -95,7 +105,11 @@ public:
 private:
     void startAttempt();
     void runFrame(const std::vector<int>& keys);
+    /// The overlay: keeps the world's picture, then draws the author's line.
+    void overlay(ql::DisplayManager& display);
     void drawAuthorLine(ql::DisplayManager& display) const;
+    /// Shows the last picture again (paused, waiting) with a fresh line.
+    void showStill();
     void finishProof(Result& result) const;
     void endAbnormally(Result& result, const std::string& why);
 
@@ -113,6 +127,11 @@ private:
     bool waiting = true;
     bool paused = false;
     bool lineShown = true;
+    /// The world as the last frame (or still) drew it, line left out: a
+    /// paused picture is that very picture, animation frames included.
+    bool haveLast = false;
+    ql::CellGrid lastPicture;
+    std::unique_ptr<sf::Texture> lastFrame;
 };
 
 #endif

@@ -43,7 +43,7 @@ TestPlay::Result WindowPlayer::play(const TestPlay::Options& options) {
     return TestPlay(session, options).run();
 }
 
-void WindowPlayer::playSequence(const std::vector<std::string>& levels) {
+int WindowPlayer::playSequence(const std::vector<std::string>& levels) {
     Session session(Session::WINDOW);
     requireWindow();
     session.useKeyboard();
@@ -51,4 +51,5 @@ void WindowPlayer::playSequence(const std::vector<std::string>& levels) {
     // The game's own loop: its pacing, its Escape, its stop signals.
     ql::StopSignal::install();
     ql::GameManager::getInstance().run();
+    return session.outcome().exitCount;
 }

@@ -33,8 +33,9 @@ public:
     /// The levels one after another from the keyboard, as the game plays
     /// its own: the exit moves on to the next, the last one's exit puts up
     /// the game-over screen, L restarts, Escape or a stop signal ends.
-    /// Without a window it says why and ends the program with NO_WINDOW.
-    static void playSequence(const std::vector<std::string>& levels);
+    /// The number of exits reached. Without a window it says why and ends
+    /// the program with NO_WINDOW.
+    static int playSequence(const std::vector<std::string>& levels);
 };
 
 #endif

@@ -237,8 +237,9 @@ int playSequence(const std::vector<std::string>& arguments) {
         std::cerr << "quillon-replay: " << problem << "\n";
         return BAD_INPUT;
     }
-    WindowPlayer::playSequence(levels);
-    return 0;
+    const int finished = WindowPlayer::playSequence(levels);
+    std::cout << "levels finished: " << finished << " of " << levels.size() << "\n";
+    return finished >= static_cast<int>(levels.size()) ? 0 : FAILED;
 }
 
 } // namespace
