@@ -186,22 +186,10 @@ std::vector<int> Editor::itemsAt(int x, int y) const {
 }
 
 std::vector<int> Editor::switchedBySelection() const {
-    std::vector<int> switched;
     const LevelRecord* button = selectedRecord();
-    if (!button || !button->understood || button->keyword != "button") return switched;
-    const std::vector<std::string> triggers = button->values("ptrig");
-    for (int i = 0; i < static_cast<int>(doc.records.size()); ++i) {
-        int x, y;
-        if (!switchable(doc.records[i].keyword) || !positionOf(doc.records[i], x, y)) continue;
-        for (const std::string& trigger : triggers) {
-            int tx, ty;
-            if (parseCell(&trigger, tx, ty) && tx == x && ty == y) {
-                switched.push_back(i);
-                break;
-            }
-        }
-    }
-    return switched;
+    if (!button || !button->understood || button->keyword != "button") return {};
+    // Read as the loader reads them: a malformed wall still stands where it says.
+    return RecordShape::switchedBy(doc.records, *button);
 }
 
 bool Editor::limitsOfSelection(int& left, int& right, int& row) const {
