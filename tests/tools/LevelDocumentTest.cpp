@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <dirent.h>
 #include <string>
 #include <vector>
@@ -72,7 +73,27 @@ void PrintTo(const OddFile& odd, std::ostream* out) {
 class LevelDocumentOddFiles : public testing::TestWithParam<OddFile> {};
 
 TEST_P(LevelDocumentOddFiles, WriteBackTheirOwnBytes) {
-    EXPECT_EQ(LevelDocument::parse(GetParam().bytes).text(), GetParam().bytes);
+    const LevelDocument document = LevelDocument::parse(GetParam().bytes);
+    const std::string text = document.text();
+    EXPECT_EQ(text, GetParam().bytes);
+    // Each record's first line is where lineOfRecord and recordAtLine count it.
+    std::vector<std::string> lines;
+    for (size_t start = 0; start <= text.size();) {
+        const size_t feed = std::min(text.find('\n', start), text.size());
+        lines.push_back(text.substr(start, feed - start));
+        start = feed + 1;
+    }
+    for (size_t r = 0; r < document.records.size(); ++r) {
+        const LevelRecord& record = document.records[r];
+        const int line = document.lineOfRecord(static_cast<int>(r));
+        ASSERT_GT(line, 0);
+        ASSERT_LE(line, static_cast<int>(lines.size()));
+        std::string first = lines[static_cast<size_t>(line - 1)];
+        if (!first.empty() && first.back() == '\r') first.pop_back();
+        EXPECT_EQ(first, record.understood ? record.keyword : record.rawLines[0]) << "record " << r;
+        EXPECT_EQ(document.recordAtLine(line), static_cast<int>(r));
+        EXPECT_EQ(document.recordAtLine(line - 1), static_cast<int>(r) - 1);
+    }
 }
 
 std::string crlf(const std::string& text) {
@@ -217,7 +238,7 @@ TEST(LevelDocument, SetKeepsTheGrammarsOrder) {
     for (const LevelField& field : record.fields) order += field.tag + " ";
     EXPECT_EQ(order, "mlength minvis mtriggers mpos ");
     record.set("minvis", "line\nbreak");
-    EXPECT_EQ(record.value("minvis")->value, "line break");
+    EXPECT_EQ(*record.value("minvis"), "line break");
     EXPECT_EQ(record.value("nothing"), nullptr);
 }
 

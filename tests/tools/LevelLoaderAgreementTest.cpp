@@ -145,7 +145,7 @@ std::string expected(const LevelRecord& record) {
     if (k == "spring") out += " intensity " + text(record.real("sinten"));
     if (k == "belt") out += " intensity " + text(record.real("binten"));
     if (k == "gun") out += " direction " + std::to_string(record.integer("gdir"));
-    if (k == "words") out += " words [" + record.value("Wwords")->value + "]";
+    if (k == "words") out += " words [" + *record.value("Wwords") + "]";
     if (k == "twoway")
         out += " right " + text(record.vector("twrpos")) + " left " + text(record.vector("twlpos"));
     return out;
@@ -160,7 +160,7 @@ LevelDocument rebuilt(const LevelDocument& document) {
         for (const LevelField& field : record.fields)
             if (field.tag != "ptrig") fresh.set(field.tag, field.value);
         if (record.keyword == "button") {
-            const std::string count = record.value("btrigs")->value;
+            const std::string count = *record.value("btrigs");
             fresh.setList("btrigs", "ptrig", record.values("ptrig"));
             fresh.set("btrigs", count); // as read, even when it is not the list's length
         }

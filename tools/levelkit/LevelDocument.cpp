@@ -189,26 +189,20 @@ std::vector<LevelDocument::HeldLine> LevelDocument::lines(Writing writing) const
         out.push_back({header[i], i < headerEnds.size() ? headerEnds[i] : ""});
     if (hasBody) {
         out.push_back(eolLine);
-        // A record after them needs both lines, or its keyword would be read as one.
-        const bool finNeeded = finRead || !(exit == exitAsRead) || !records.empty();
-        const bool spawnNeeded = spawnRead || !(spawn == spawnAsRead) || finNeeded;
         const bool spawnAsIs = writing == AS_READ && spawnRead && spawn == spawnAsRead;
         const bool finAsIs = writing == AS_READ && finRead && exit == exitAsRead;
-        if (spawnNeeded)
+        if (spawnNeeded())
             out.push_back({spawnAsIs
                                ? spawnLine.text
                                : std::string(LevelGrammar::SPAWN.tag) + " " + LevelRecord::vectorText(spawn),
                            spawnLine.end});
-        if (finNeeded)
+        if (finNeeded())
             out.push_back({finAsIs ? finLine.text
                                    : std::string(LevelGrammar::FIN.tag) + " " + LevelRecord::vectorText(exit),
                            finLine.end});
     }
-    for (size_t r = 0; r < records.size(); ++r)
-        for (HeldLine& line : recordLines(records[r], writing)) {
-            line.record = static_cast<int>(r);
-            out.push_back(line);
-        }
+    for (const LevelRecord& record : records)
+        for (const HeldLine& line : recordLines(record, writing)) out.push_back(line);
     return out;
 }
 
@@ -222,15 +216,39 @@ std::string LevelDocument::text(Writing writing) const {
     return bytes;
 }
 
+// A record needs the spawn and fin lines before it, or its keyword line would be read as one.
+bool LevelDocument::finNeeded() const {
+    return finRead || !(exit == exitAsRead) || !records.empty();
+}
+
+bool LevelDocument::spawnNeeded() const {
+    return spawnRead || !(spawn == spawnAsRead) || finNeeded();
+}
+
+int LevelDocument::linesBeforeRecords() const {
+    const int count = static_cast<int>(header.size());
+    return hasBody ? count + 1 + (spawnNeeded() ? 1 : 0) + (finNeeded() ? 1 : 0) : count;
+}
+
+int LevelDocument::lineCount(const LevelRecord& record) {
+    return record.understood ? static_cast<int>(record.fields.size()) + 2
+                             : static_cast<int>(record.rawLines.size());
+}
+
+// Counted, not written: an editor asks for every frame.
 int LevelDocument::recordAtLine(int line) const {
-    const std::vector<HeldLine> all = lines(AS_READ);
-    if (line < 1 || line > static_cast<int>(all.size())) return -1;
-    return all[static_cast<size_t>(line - 1)].record;
+    int last = linesBeforeRecords();
+    if (line <= last) return -1;
+    for (size_t r = 0; r < records.size(); ++r) {
+        last += lineCount(records[r]);
+        if (line <= last) return static_cast<int>(r);
+    }
+    return -1;
 }
 
 int LevelDocument::lineOfRecord(int index) const {
-    const std::vector<HeldLine> all = lines(AS_READ);
-    for (size_t i = 0; i < all.size(); ++i)
-        if (all[i].record == index) return static_cast<int>(i) + 1;
-    return 0;
+    if (index < 0 || index >= static_cast<int>(records.size())) return 0;
+    int line = linesBeforeRecords() + 1;
+    for (int r = 0; r < index; ++r) line += lineCount(records[static_cast<size_t>(r)]);
+    return line;
 }

@@ -54,7 +54,6 @@ private:
     struct HeldLine {
         std::string text;
         std::string end; ///< "" where the document's lineEnd goes
-        int record = -1; ///< the record it belongs to
     };
     // Lines 25 to 27 as read, so an unchanged file writes them back as they were.
     std::vector<std::string> headerEnds;
@@ -64,6 +63,10 @@ private:
     ql::Vector spawnAsRead, exitAsRead;
 
     std::vector<HeldLine> lines(Writing writing) const;
+    bool finNeeded() const;
+    bool spawnNeeded() const;
+    int linesBeforeRecords() const;
+    static int lineCount(const LevelRecord& record);
     static std::vector<HeldLine> recordLines(const LevelRecord& record, Writing writing);
 };
 

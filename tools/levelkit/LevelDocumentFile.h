@@ -20,12 +20,14 @@ public:
     static bool load(const std::string& path, LevelDocument& document, std::string& error);
 
     /// The bytes save writes: the document's text with its 24 header lines
-    /// drawn by LevelPreview (what quillon-preview --write-header writes)
-    /// and no line end after its last line. A document whose line 25 is not
-    /// "eol" is written as it stands. Loads the level into the session to
-    /// draw it through a scratch copy in the temporary folder, or beside
-    /// besidePath when that folder refuses. False when the picture cannot be
-    /// made (no scratch copy could be written).
+    /// drawn by LevelPreview (what quillon-preview --write-header writes: a
+    /// header a few lines short is set right too) and no line end after its
+    /// last line; a file with no "eol" to find is written as it stands.
+    /// Draws through a scratch copy in the temporary folder, or beside
+    /// besidePath when that folder refuses, loaded into the session with
+    /// Session::previewLevel: the world is cleared first (objects the world
+    /// owns are deleted) and the level stays loaded. False when no scratch
+    /// copy could be written.
     static bool render(const LevelDocument& document, Session& session, std::string& bytes,
                        std::string& error, const std::string& besidePath = "");
 
@@ -34,9 +36,10 @@ public:
     static bool save(const std::string& path, const LevelDocument& document, Session& session,
                      std::string& error);
 
-    /// What quillon-lint says of the level as save would write it; line
-    /// numbers are those of the document's text() (recordAtLine maps them
-    /// to records) and file names the given name.
+    /// What quillon-lint says of the level as save would write it (loaded
+    /// into the session as render loads it). Line numbers are those of the
+    /// document's text(), which recordAtLine maps to records; the file name
+    /// in each problem is the given name.
     static std::vector<LintProblem> lint(const LevelDocument& document, Session& session,
                                          const std::string& name = "level");
 };

@@ -54,10 +54,15 @@ std::string oneLine(std::string value) {
 
 } // namespace
 
-const LevelField* LevelRecord::value(const std::string& tag) const {
-    for (const LevelField& field : fields)
-        if (field.tag == tag) return &field;
+const LevelField* LevelRecord::field(const std::string& tag) const {
+    for (const LevelField& one : fields)
+        if (one.tag == tag) return &one;
     return nullptr;
+}
+
+const std::string* LevelRecord::value(const std::string& tag) const {
+    const LevelField* found = field(tag);
+    return found ? &found->value : nullptr;
 }
 
 std::vector<std::string> LevelRecord::values(const std::string& tag) const {
@@ -113,20 +118,20 @@ LevelRecord LevelRecord::make(const std::string& keyword) {
 }
 
 int LevelRecord::integer(const std::string& tag) const {
-    const LevelField* field = value(tag);
-    return field ? ql::parseInt(field->value) : -1;
+    const std::string* text = value(tag);
+    return text ? ql::parseInt(*text) : -1;
 }
 
 float LevelRecord::real(const std::string& tag) const {
-    const LevelField* field = value(tag);
-    return field ? parseReal(field->value) : -1.0f;
+    const std::string* text = value(tag);
+    return text ? parseReal(*text) : -1.0f;
 }
 
 ql::Vector LevelRecord::vector(const std::string& tag) const {
-    const LevelField* field = value(tag);
+    const LevelField* found = field(tag);
     ql::Vector read(0, 0);
     // The loader takes y after the line's first comma: read the line as written.
-    if (field) tagVector(lineOf(*field), tag, read);
+    if (found) tagVector(lineOf(*found), tag, read);
     return read;
 }
 

@@ -38,8 +38,10 @@ struct LevelRecord {
     /// Why it is not understood, for the editor's status line.
     std::string note;
 
+    /// The value of the first field with this tag, or nullptr.
+    const std::string* value(const std::string& tag) const;
     /// The first field with this tag, or nullptr.
-    const LevelField* value(const std::string& tag) const;
+    const LevelField* field(const std::string& tag) const;
     /// Replaces the first field with this tag; adds it in grammar order when
     /// the record has none.
     void set(const std::string& tag, const std::string& value);

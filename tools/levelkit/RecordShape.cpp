@@ -60,8 +60,8 @@ CellArea RecordShape::of(const LevelRecord& record) {
         if (length > 0) area.height = length;
     } else if (k == "words") {
         // Centred: the first character half the length (rounded down) left of x.
-        const LevelField* words = record.value("Wwords");
-        const int count = words ? static_cast<int>(words->value.size()) : 0;
+        const std::string* words = record.value("Wwords");
+        const int count = words ? static_cast<int>(words->size()) : 0;
         if (count > 0) {
             area.x = cell(position.x - static_cast<float>(count / 2));
             area.width = count;

@@ -24,9 +24,9 @@ const char* const USAGE =
     "         the file whole or not at all, then check it again\n"
     "  a file is a level when a folder on its path is named \"levels\" or its line 25 is \"eol\",\n"
     "  a sprite when a folder is named \"sprites\" or its first line is a \"frames\" tag, else a level\n"
-    "exit status: 0 nothing to report but notes, 1 problems (or a fix not written), 2 bad usage or input (a "
-    "file that is not a\n"
-    "  readable regular file, --game run where no level file is, or sprites that cannot be loaded)\n";
+    "exit status: 0 nothing to report but notes, 1 problems (or a fix not written), 2 bad usage\n"
+    "  or input (a file that is not a readable regular file, --game run where no level file is,\n"
+    "  or sprites that cannot be loaded)\n";
 
 constexpr int PROBLEMS = 1;
 constexpr int BAD_INPUT = 2;
