@@ -107,8 +107,7 @@ const LevelRecord* Editor::selectedRecord() const {
 }
 
 const std::string* Editor::valueOf(const LevelRecord& record, const std::string& tag) {
-    const LevelField* field = record.value(tag);
-    return field ? &field->value : nullptr;
+    return record.value(tag);
 }
 
 CellArea Editor::boxOf(int item) const {
