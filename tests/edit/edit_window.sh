@@ -79,12 +79,17 @@ click 21 21
 screen_shows "button @20,21 btime 30 btrigs 1" || fail "the button is not selected"
 [ -n "$shots" ] && import -window "$window" "$shots/editor.png"
 
-echo "-- F1 shows the help, F1 again hides it"
+echo "-- F1 shows the help; F1 hides it, and so does Escape, which does nothing else then"
 xdotool key F1
 screen_shows "quillon-edit keys (F1 closes)" || fail "no help"
 screen_shows "Ctrl+S" || fail "the help lacks the save key"
 xdotool key F1
 screen_lacks "quillon-edit keys" || fail "the help stays"
+xdotool key F1
+screen_shows "quillon-edit keys (F1 closes)" || fail "no help the second time"
+xdotool key Escape
+screen_lacks "quillon-edit keys" || fail "Escape leaves the help"
+screen_shows "button @20,21" || fail "Escape closing the help dropped the selection too"
 
 echo "-- F5 plays the level in the window; a clean run is offered as the proof"
 xdotool key Escape F5

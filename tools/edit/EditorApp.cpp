@@ -119,14 +119,20 @@ int EditorApp::runScript(const EditorScript& steps) {
         const EditorScript::Step& step = steps.steps[nextStep++];
         const std::string where = "line " + std::to_string(step.line) + ": ";
         switch (step.kind) {
-        case EditorScript::Step::ACTION:
+        case EditorScript::Step::ACTION: {
             message.clear();
+            const std::string before = editor->document().text();
             if (!editor->apply(step.action)) {
                 std::cerr << "quillon-edit: " << where << editor->message() << "\n";
                 ++failures;
             }
-            changed();
+            // As in the window: the level is loaded and linted again only when it changed.
+            if (editor->document().text() != before)
+                changed();
+            else
+                draw();
             break;
+        }
         case EditorScript::Step::SAVE:
             if (!save()) ++failures;
             break;

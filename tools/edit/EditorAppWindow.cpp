@@ -66,6 +66,11 @@ void EditorApp::handle(const sf::Event& event) {
         swallowText = editor->mode() != Editor::TYPING;
     }
     if (event.type == sf::Event::TextEntered && swallowText) return;
+    // Escape closes the help before it does anything else.
+    if (help && event.type == sf::Event::KeyPressed && event.key.code == sf::Keyboard::Escape) {
+        help = false;
+        return;
+    }
     if ((event.type == sf::Event::MouseButtonPressed || event.type == sf::Event::MouseButtonReleased) &&
         event.mouseButton.button == sf::Mouse::Left)
         mouseDown = event.type == sf::Event::MouseButtonPressed;

@@ -143,7 +143,7 @@ const std::vector<EditorKeys::Binding>& EditorKeys::bindings() {
         {"Ctrl+arrows", "move the selection"},
         {"drag", "move; wall end: length"},
         {"Del Backspace", "delete the selection"},
-        {"Escape", "unpick/deselect/quit"},
+        {"Escape", "step back; at last quit"},
         {"H V", "horizontal/vertical wall"},
         {"M P", "moving wall/platform"},
         {"B K C", "button/spike/cube"},

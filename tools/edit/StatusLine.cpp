@@ -3,17 +3,25 @@
 #include "Grid.h"
 #include "LevelGrammar.h"
 
+#include <climits>
+
 namespace {
 
 std::string cell(const ql::Vector& where) {
     return std::to_string(static_cast<int>(where.x)) + "," + std::to_string(static_cast<int>(where.y));
 }
 
-// The line of text() that holds an item: spawn and fin follow the header and "eol".
-bool blames(const Editor& editor, int item, int line) {
-    if (item == Editor::SPAWN) return line == ql::GRID_ROWS + 2;
-    if (item == Editor::EXIT) return line == ql::GRID_ROWS + 3;
-    return editor.document().recordAtLine(line) == item;
+// The lines of text() that are an item's, [first, last]: spawn and fin
+// follow the header and "eol"; a record's lines run from its keyword line to
+// the next record's.
+void linesOf(const LevelDocument& doc, int item, int& first, int& last) {
+    if (item == Editor::SPAWN || item == Editor::EXIT) {
+        first = last = ql::GRID_ROWS + (item == Editor::SPAWN ? 2 : 3);
+        return;
+    }
+    first = doc.lineOfRecord(item);
+    const int next = item + 1 < static_cast<int>(doc.records.size()) ? doc.lineOfRecord(item + 1) : 0;
+    last = next > 0 ? next - 1 : INT_MAX;
 }
 
 } // namespace
@@ -48,9 +56,12 @@ std::string StatusLine::describe(const Editor& editor) {
 }
 
 std::string StatusLine::problemAtCursor(const Editor& editor, const std::vector<LintProblem>& problems) {
-    for (int item : editor.itemsAt(editor.cursorX(), editor.cursorY()))
+    for (int item : editor.itemsAt(editor.cursorX(), editor.cursorY())) {
+        int first, last;
+        linesOf(editor.document(), item, first, last);
         for (const LintProblem& problem : problems)
-            if (blames(editor, item, problem.line)) return problem.message;
+            if (first > 0 && problem.line >= first && problem.line <= last) return problem.message;
+    }
     return "";
 }
 

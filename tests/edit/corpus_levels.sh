@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# quillon-edit on every level of the fuzz corpus (broken, huge, odd): each
+# opens, takes a round of edits (select, change, move, delete, undo, redo,
+# a text, a drag) and saves, with no crash (the sanitizer build shows no
+# report on them either).
+# Usage (from the repository root): corpus_levels.sh <quillon-edit>
+set -u
+edit="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
+root="$(pwd)"
+work="$(mktemp -d /tmp/quillon-edit-corpus-XXXXXX)"
+trap 'rm -rf "$work"' EXIT
+export ALSOFT_DRIVERS=null
+cat > "$work/edits.script" <<'STEPS'
+next
+next
+more
+turn
+visible
+move 1 1
+next
+delete
+previous
+pick-mode
+undo
+undo
+undo
+redo
+at 40 12
+select
+place words
+type hi
+deselect
+press 40 12
+drag 42 13
+release
+save
+yes
+STEPS
+failures=0
+count=0
+for level in "$root"/fuzz/corpus/level/*; do
+    count=$((count + 1))
+    name="$(basename "$level")"
+    cp "$level" "$work/level.txt"
+    timeout 60 "$edit" --script "$work/edits.script" "$work/level.txt" > "$work/out" 2>&1
+    status=$?
+    if [ "$status" -gt 1 ] || ! grep -q "^saved " "$work/out"; then
+        echo "FAIL: $name: status $status"
+        tail -n 3 "$work/out" | sed 's/^/    /'
+        failures=$((failures + 1))
+    fi
+done
+[ "$count" -gt 0 ] || { echo "FAIL: no corpus levels"; exit 1; }
+echo "$count corpus levels edited and saved, $failures failed"
+exit "$failures"

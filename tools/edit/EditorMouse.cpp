@@ -1,0 +1,97 @@
+#include "Editor.h"
+
+#include "RecordValues.h"
+
+#include <algorithm>
+
+// The mouse: a press selects and starts a drag, which moves the selection,
+// stretches a wall from its far end or moves a two-way enemy's limit; the
+// whole drag is one undo step.
+
+int Editor::lengthHandle(int x, int y) const {
+    const LevelRecord* record = selectedRecord();
+    const char* tag = record ? RecordValues::mainNumber(record->keyword) : nullptr;
+    int px, py;
+    if (!tag || record->keyword == "button" || record->keyword == "belt" || record->keyword == "spring" ||
+        !positionOf(*record, px, py))
+        return 0;
+    // The far end of a wall longer than one cell; a one-cell wall is moved.
+    const int length = RecordValues::intOf(*record, tag);
+    if (length < 2) return 0;
+    const bool row = RecordValues::runsAlongRow(record->keyword);
+    const int endX = row ? px + length - 1 : px;
+    const int endY = row ? py : py + length - 1;
+    return x == endX && y == endY ? 1 : 0;
+}
+
+bool Editor::setLength(int length) {
+    LevelRecord* record = selectedRecord();
+    record->set(RecordValues::mainNumber(record->keyword), std::to_string(std::max(length, 1)));
+    return true;
+}
+
+bool Editor::press(int x, int y) {
+    setCursor(x, y);
+    dragging = NO_DRAG;
+    if (current == PICKING) return pick();
+    dragStart = {doc, selected};
+    dragX = cursorColumn;
+    dragY = cursorRow;
+    int left, right, row;
+    if (limitsOfSelection(left, right, row) && cursorRow == row &&
+        (cursorColumn == left || cursorColumn == right)) {
+        dragging = cursorColumn == left ? LEFT_END : RIGHT_END;
+        return true;
+    }
+    if (lengthHandle(cursorColumn, cursorRow)) {
+        dragging = LENGTH;
+        return true;
+    }
+    const std::vector<int> items = itemsAt(cursorColumn, cursorRow);
+    if (items.empty()) {
+        selected = NONE;
+        return true;
+    }
+    // A press on the selection keeps it, so that it can be dragged.
+    if (std::find(items.begin(), items.end(), selected) == items.end()) selected = items.front();
+    if (selected >= 0 && !doc.records[selected].understood) return true;
+    dragging = MOVING;
+    return true;
+}
+
+bool Editor::drag(int x, int y) {
+    setCursor(x, y);
+    if (dragging == NO_DRAG) return false;
+    if (dragging == LEFT_END || dragging == RIGHT_END) {
+        int px, py;
+        positionOf(*selectedRecord(), px, py);
+        selectedRecord()->set(dragging == LEFT_END ? "twlpos" : "twrpos",
+                              RecordValues::cellText(cursorColumn, py));
+        return true;
+    }
+    if (dragging == LENGTH) {
+        int px, py;
+        positionOf(*selectedRecord(), px, py);
+        return setLength(RecordValues::runsAlongRow(selectedRecord()->keyword) ? cursorColumn - px + 1
+                                                                               : cursorRow - py + 1);
+    }
+    const int dx = cursorColumn - dragX, dy = cursorRow - dragY;
+    if (dx == 0 && dy == 0) return false;
+    // Moved without an undo step of its own: the whole drag is one.
+    const size_t before = undoStack.size();
+    moveBy(dx, dy);
+    undoStack.resize(before);
+    setCursor(x, y);
+    dragX = cursorColumn;
+    dragY = cursorRow;
+    return true;
+}
+
+bool Editor::release() {
+    if (dragging == NO_DRAG) return false;
+    dragging = NO_DRAG;
+    if (doc.text() == dragStart.doc.text()) return false;
+    undoStack.push_back(dragStart);
+    redoStack.clear();
+    return true;
+}

@@ -1,0 +1,134 @@
+#include "Editor.h"
+
+#include "RecordValues.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+// The selected record's settings: its numbers, direction, switches,
+// triggers, patrol limits and text.
+
+bool Editor::adjust(int steps) {
+    LevelRecord* record = selectedRecord();
+    if (!record || !record->understood) return fail("select a wall, platform, button, belt or spring");
+    const char* tag = RecordValues::mainNumber(record->keyword);
+    if (!tag) return fail(record->keyword + " has no length, time or strength");
+    remember();
+    if (record->keyword == "belt" || record->keyword == "spring") {
+        // Strength grows away from 0 whatever the direction: a spring's
+        // upward speed is negative.
+        const int value = RecordValues::hundredthsOf(*record, tag);
+        const int step = record->keyword == "belt" ? 5 : 10;
+        const int sign = value < 0 || (value == 0 && record->keyword == "spring") ? -1 : 1;
+        const int magnitude = std::max(0, std::abs(value) + steps * step);
+        record->set(tag, RecordValues::realText(sign * magnitude));
+        return true;
+    }
+    const int value = RecordValues::intOf(*record, tag) + steps;
+    // A release time below 0 keeps the button down for good: -1 is as low as it means anything.
+    record->set(tag, std::to_string(std::max(value, record->keyword == "button" ? -1 : 1)));
+    return true;
+}
+
+bool Editor::turn() {
+    LevelRecord* record = selectedRecord();
+    if (!record || !record->understood) return fail("select a spike, gun or belt");
+    if (record->keyword == "spike") {
+        remember();
+        // Up, left, right, and round again; an unknown direction starts at up.
+        const int direction = RecordValues::intOf(*record, "sdir");
+        record->set("sdir", std::to_string(direction >= 0 && direction < 2 ? direction + 1 : 0));
+        return true;
+    }
+    if (record->keyword == "gun") {
+        remember();
+        record->set("gdir", RecordValues::intOf(*record, "gdir") == 1 ? "-1" : "1");
+        return true;
+    }
+    if (record->keyword == "belt") {
+        remember();
+        const int value = RecordValues::hundredthsOf(*record, "binten");
+        record->set("binten", RecordValues::realText(value == 0 ? 5 : -value));
+        return true;
+    }
+    return fail(record->keyword + " has no direction");
+}
+
+bool Editor::toggle(const char* tag) {
+    LevelRecord* record = selectedRecord();
+    if (!record || !record->understood || (record->keyword != "moving" && record->keyword != "movingp"))
+        return fail("select a moving wall or platform");
+    remember();
+    record->set(tag, RecordValues::intOf(*record, tag) == 1 ? "0" : "1");
+    return true;
+}
+
+bool Editor::pickMode() {
+    if (current == PICKING) {
+        current = EDITING;
+        return true;
+    }
+    const LevelRecord* record = selectedRecord();
+    if (!record || !record->understood || record->keyword != "button") return fail("select a button first");
+    current = PICKING;
+    return true;
+}
+
+bool Editor::pick() {
+    LevelRecord* button = selectedRecord();
+    if (current != PICKING || !button) return fail("not picking triggers: select a button, then Tab");
+    for (int item : itemsAt(cursorColumn, cursorRow)) {
+        int x, y;
+        if (item < 0 || !switchable(doc.records[item].keyword) || !positionOf(doc.records[item], x, y))
+            continue;
+        remember();
+        button = selectedRecord(); // the snapshot copied the document, not moved it
+        std::vector<std::string> triggers = button->values("ptrig");
+        const std::string where = RecordValues::cellText(x, y);
+        auto at = std::find_if(triggers.begin(), triggers.end(), [&](const std::string& trigger) {
+            int tx, ty;
+            return RecordValues::parseCell(&trigger, tx, ty) && tx == x && ty == y;
+        });
+        if (at == triggers.end())
+            triggers.push_back(where);
+        else
+            triggers.erase(at);
+        button->setList("btrigs", "ptrig", triggers);
+        return true;
+    }
+    return fail("no wall, platform or spike here");
+}
+
+bool Editor::setLimit(const char* tag) {
+    LevelRecord* enemy = selectedRecord();
+    int x, y;
+    if (!enemy || enemy->keyword != "twoway" || !positionOf(*enemy, x, y))
+        return fail("select a two-way enemy");
+    remember();
+    enemy->set(tag, RecordValues::cellText(cursorColumn, y));
+    return true;
+}
+
+bool Editor::editText() {
+    const LevelRecord* record = selectedRecord();
+    if (!record || !record->understood || record->keyword != "words") return fail("select a text first");
+    remember();
+    current = TYPING;
+    return true;
+}
+
+bool Editor::type(const std::string& text) {
+    LevelRecord* record = selectedRecord();
+    if (!record) return fail("nothing to type into");
+    const std::string* words = valueOf(*record, "Wwords");
+    record->set("Wwords", (words ? *words : "") + text);
+    return true;
+}
+
+bool Editor::erase() {
+    LevelRecord* record = selectedRecord();
+    const std::string* words = record ? valueOf(*record, "Wwords") : nullptr;
+    if (!words || words->empty()) return fail("no text to erase");
+    record->set("Wwords", words->substr(0, words->size() - 1));
+    return true;
+}

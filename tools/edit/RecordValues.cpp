@@ -1,0 +1,52 @@
+#include "RecordValues.h"
+
+#include "Editor.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+std::string RecordValues::cellText(int x, int y) {
+    return std::to_string(x) + "," + std::to_string(y);
+}
+
+bool RecordValues::parseCell(const std::string* value, int& x, int& y) {
+    if (!value) return false;
+    x = static_cast<int>(std::strtol(value->c_str(), nullptr, 10));
+    const size_t comma = value->find(',');
+    y = comma == std::string::npos ? 0
+                                   : static_cast<int>(std::strtol(value->c_str() + comma + 1, nullptr, 10));
+    return true;
+}
+
+int RecordValues::intOf(const LevelRecord& record, const char* tag) {
+    const std::string* value = Editor::valueOf(record, tag);
+    return value ? static_cast<int>(std::strtol(value->c_str(), nullptr, 10)) : 0;
+}
+
+int RecordValues::hundredthsOf(const LevelRecord& record, const char* tag) {
+    const std::string* value = Editor::valueOf(record, tag);
+    return value ? static_cast<int>(std::lround(std::strtod(value->c_str(), nullptr) * 100.0)) : 0;
+}
+
+std::string RecordValues::realText(int hundredths) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", hundredths / 100.0);
+    std::string result = text;
+    while (result.size() > 1 && result.back() == '0' && result[result.size() - 2] != '.') result.pop_back();
+    return result;
+}
+
+const char* RecordValues::mainNumber(const std::string& keyword) {
+    if (keyword == "horizontal") return "hlength";
+    if (keyword == "vertical") return "vlength";
+    if (keyword == "moving" || keyword == "movingp") return "mlength";
+    if (keyword == "button") return "btime";
+    if (keyword == "belt") return "binten";
+    if (keyword == "spring") return "sinten";
+    return nullptr;
+}
+
+bool RecordValues::runsAlongRow(const std::string& keyword) {
+    return keyword == "horizontal" || keyword == "movingp";
+}

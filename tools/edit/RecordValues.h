@@ -1,0 +1,30 @@
+#ifndef RECORD_VALUES_H
+#define RECORD_VALUES_H
+
+#include "LevelRecord.h"
+
+#include <string>
+
+/// The values the editor reads from and writes into records, in the forms
+/// the loader reads and the shipped levels write.
+class RecordValues {
+public:
+    /// "x,y".
+    static std::string cellText(int x, int y);
+    /// Reads "x,y" as the loader does: integers, y after the first comma (0
+    /// without one). False for a missing value.
+    static bool parseCell(const std::string* value, int& x, int& y);
+    /// The tag's value as an integer; 0 without the tag.
+    static int intOf(const LevelRecord& record, const char* tag);
+    /// A real value in hundredths, so that steps of 0.05 never drift.
+    static int hundredthsOf(const LevelRecord& record, const char* tag);
+    /// Hundredths written as the shipped levels write reals: "-1.0", "0.3", "0.05".
+    static std::string realText(int hundredths);
+    /// The tag of a kind's main number, which + and - change (a length, a
+    /// release time, a strength); nullptr for kinds without one.
+    static const char* mainNumber(const std::string& keyword);
+    /// Whether a kind's length runs along its row (else down its column).
+    static bool runsAlongRow(const std::string& keyword);
+};
+
+#endif
