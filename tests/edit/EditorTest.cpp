@@ -25,23 +25,7 @@ float made(const char* keyword, const char* tag) {
 
 // Every kind placed at the cursor is built by the loader where the cursor was.
 TEST_F(EditorFixture, EachKindPlacedAtTheCursorIsBuiltThereByTheLoader) {
-    const struct {
-        const char* keyword;
-        const char* type;
-    } cases[] = {
-        {"button", "Button"},
-        {"spike", "Spike"},
-        {"cube", "Cube"},
-        {"horizontal", "HorizontalWall"},
-        {"vertical", "VerticalWall"},
-        {"moving", "MovingWall"},
-        {"movingp", "MovingPlatform"},
-        {"spring", "Spring"},
-        {"belt", "Belt"},
-        {"gun", "GunEnemy"},
-        {"words", "Object"},
-        {"twoway", "TwoWayEnemy"},
-    };
+    const std::vector<testsupport::RecordObjectType>& cases = testsupport::recordObjectTypes();
     Editor editor(LevelDocument::empty());
     int x = 4;
     for (const auto& kind : cases) {

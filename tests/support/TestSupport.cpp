@@ -111,4 +111,28 @@ std::string testData(const std::string& relative) {
     return std::string(QUILLON_SOURCE_DIR) + "/tests/data/" + relative;
 }
 
+const std::vector<RecordObjectType>& recordObjectTypes() {
+    static const std::vector<RecordObjectType> types = {
+        {"button", "Button"},
+        {"spike", "Spike"},
+        {"cube", "Cube"},
+        {"horizontal", "HorizontalWall"},
+        {"vertical", "VerticalWall"},
+        {"moving", "MovingWall"},
+        {"movingp", "MovingPlatform"},
+        {"spring", "Spring"},
+        {"belt", "Belt"},
+        {"gun", "GunEnemy"},
+        {"words", "Object"},
+        {"twoway", "TwoWayEnemy"},
+    };
+    return types;
+}
+
+const char* recordObjectType(const std::string& keyword) {
+    for (const RecordObjectType& entry : recordObjectTypes())
+        if (keyword == entry.keyword) return entry.type;
+    return "?";
+}
+
 } // namespace testsupport

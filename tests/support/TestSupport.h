@@ -61,6 +61,16 @@ std::string writeFile(const std::string& name, const std::string& text);
 /// Absolute path of a file under the source tree's tests/data folder.
 std::string testData(const std::string& relative);
 
+/// Each level record keyword with the type of the object the loader makes of
+/// it, in the loader's keyword order.
+struct RecordObjectType {
+    const char* keyword;
+    const char* type;
+};
+const std::vector<RecordObjectType>& recordObjectTypes();
+/// The type the loader gives the object of this keyword's record; "?" for none.
+const char* recordObjectType(const std::string& keyword);
+
 } // namespace testsupport
 
 #endif

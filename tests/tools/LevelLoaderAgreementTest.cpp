@@ -88,21 +88,7 @@ Built load(Session& session, const std::string& bytes) {
 }
 
 const char* typeOf(const std::string& keyword) {
-    static const std::vector<std::pair<std::string, const char*>> TYPES = {{"button", "Button"},
-                                                                           {"spike", "Spike"},
-                                                                           {"cube", "Cube"},
-                                                                           {"horizontal", "HorizontalWall"},
-                                                                           {"vertical", "VerticalWall"},
-                                                                           {"moving", "MovingWall"},
-                                                                           {"movingp", "MovingPlatform"},
-                                                                           {"spring", "Spring"},
-                                                                           {"belt", "Belt"},
-                                                                           {"gun", "GunEnemy"},
-                                                                           {"words", "Object"},
-                                                                           {"twoway", "TwoWayEnemy"}};
-    for (const auto& type : TYPES)
-        if (type.first == keyword) return type.second;
-    return "?";
+    return testsupport::recordObjectType(keyword);
 }
 
 // The object an understood record describes, worked out from the document

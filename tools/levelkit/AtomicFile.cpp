@@ -28,8 +28,12 @@ unsigned int defaultMode() {
     return 0666u & ~static_cast<unsigned int>(mask);
 }
 
-// Writes bytes into a new file made from pattern (ending in XXXXXX).
-bool writeNew(std::string pattern, const std::string& bytes, std::string& made, std::string& error) {
+} // namespace
+
+AtomicFile::AtomicFile(const std::string& path) : target(path) {}
+
+bool AtomicFile::createWith(std::string pattern, const std::string& bytes, bool sync, std::string& made,
+                            std::string& error) {
     const int fd = mkostemp(&pattern[0], O_CLOEXEC);
     if (fd < 0) {
         error = "cannot create " + pattern + ": " + std::strerror(errno);
@@ -37,7 +41,7 @@ bool writeNew(std::string pattern, const std::string& bytes, std::string& made, 
     }
     size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t count = write(fd, bytes.data() + done, bytes.size() - done);
+        const ssize_t count = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (count < 0 && errno == EINTR) continue;
         if (count <= 0) {
             if (count == 0) errno = ENOSPC;
@@ -46,7 +50,7 @@ bool writeNew(std::string pattern, const std::string& bytes, std::string& made, 
         done += static_cast<size_t>(count);
     }
     const int saved = errno;
-    const bool written = done == bytes.size() && fsync(fd) == 0;
+    const bool written = done == bytes.size() && (!sync || fsync(fd) == 0);
     if (close(fd) != 0 || !written) {
         error = "cannot write " + pattern + ": " + std::strerror(written ? errno : saved);
         unlink(pattern.c_str());
@@ -55,10 +59,6 @@ bool writeNew(std::string pattern, const std::string& bytes, std::string& made, 
     made = pattern;
     return true;
 }
-
-} // namespace
-
-AtomicFile::AtomicFile(const std::string& path) : target(path) {}
 
 AtomicFile::~AtomicFile() {
     discard();
@@ -159,11 +159,12 @@ bool AtomicFile::replace(const std::string& path, const std::string& bytes, std:
 
 bool AtomicFile::keepAside(const std::string& path, const std::string& bytes, std::string& kept,
                            std::string& error) {
-    if (writeNew(path + ".unsaved-XXXXXX", bytes, kept, error)) return true;
+    if (createWith(path + ".unsaved-XXXXXX", bytes, true, kept, error)) return true;
     const char* folder = std::getenv("TMPDIR");
     const std::string temporaryFolder = folder && *folder ? folder : "/tmp";
     std::string second;
-    if (writeNew(temporaryFolder + "/" + nameOf(path) + ".unsaved-XXXXXX", bytes, kept, second)) return true;
+    if (createWith(temporaryFolder + "/" + nameOf(path) + ".unsaved-XXXXXX", bytes, true, kept, second))
+        return true;
     error += "; " + second;
     return false;
 }

@@ -43,6 +43,12 @@ public:
     static bool keepAside(const std::string& path, const std::string& bytes, std::string& kept,
                           std::string& error);
 
+    /// Writes bytes into a new file made from pattern (ending in XXXXXX),
+    /// synced to disk when asked; made is its path. False with the reason,
+    /// and no file left, when it cannot be written whole.
+    static bool createWith(std::string pattern, const std::string& bytes, bool sync, std::string& made,
+                           std::string& error);
+
 private:
     bool fail(const std::string& what);
 

@@ -1,5 +1,7 @@
 #include "ScratchFile.h"
 
+#include "AtomicFile.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -21,29 +23,6 @@ ScratchFile::~ScratchFile() {
 }
 
 bool ScratchFile::tryIn(const std::string& pattern, const std::string& bytes) {
-    std::string name = pattern;
-    const int fd = mkostemp(&name[0], O_CLOEXEC);
-    if (fd < 0) {
-        problem = "cannot create " + pattern + ": " + std::strerror(errno);
-        return false;
-    }
-    size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t count = write(fd, bytes.data() + done, bytes.size() - done);
-        if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) {
-            if (count == 0) errno = ENOSPC;
-            break;
-        }
-        done += static_cast<size_t>(count);
-    }
-    const int saved = errno;
-    const bool whole = done == bytes.size();
-    if (close(fd) != 0 || !whole) {
-        problem = "cannot write " + name + ": " + std::strerror(whole ? errno : saved);
-        unlink(name.c_str());
-        return false;
-    }
-    made = name;
-    return true;
+    // A scratch copy is read back at once and never kept: no sync to disk.
+    return AtomicFile::createWith(pattern, bytes, false, made, problem);
 }
