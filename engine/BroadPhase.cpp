@@ -62,7 +62,8 @@ BroadPhase::Span BroadPhase::spanOf(const Box& box) {
 
 void BroadPhase::enter(int slot) {
     Slot& entry = slots[slot];
-    entry.span = spanOf(worldBox(entry.object->getBox(), entry.object->getPosition()));
+    entry.box = worldBox(entry.object->getBox(), entry.object->getPosition());
+    entry.span = spanOf(entry.box);
     if (!entry.span.placed) {
         unplaced.push_back(slot);
         return;
@@ -137,7 +138,9 @@ void BroadPhase::place(const Object* object) {
     auto known = slotOf.find(object);
     if (known == slotOf.end()) return;
     const int slot = known->second;
-    const Span now = spanOf(worldBox(object->getBox(), object->getPosition()));
+    const Box box = worldBox(object->getBox(), object->getPosition());
+    slots[slot].box = box;
+    const Span now = spanOf(box);
     const Span& was = slots[slot].span;
     if (now.placed == was.placed && now.left == was.left && now.right == was.right && now.top == was.top &&
         now.bottom == was.bottom)
@@ -160,8 +163,7 @@ bool BroadPhase::collisions(const Object* object, const Box& moved, ObjectArray&
         entry.stamp = queryStamp;
         const Object* other = entry.object;
         if (other == object || other->getSolidity() == GHOST) return;
-        if (boxesIntersect(moved, worldBox(other->getBox(), other->getPosition())))
-            candidates.push_back(slot);
+        if (boxesIntersect(moved, entry.box)) candidates.push_back(slot);
     };
     for (int row = span.top; row <= span.bottom; ++row)
         for (int column = span.left; column <= span.right; ++column)

@@ -61,6 +61,9 @@ private:
         Object* object = nullptr;
         std::uint64_t order = 0;
         int copies = 0;
+        /// The object's world box as of its last placing: every change of
+        /// position or box places it again, so queries need not recompute it.
+        Box box;
         Span span;
         unsigned stamp = 0;
     };
