@@ -12,9 +12,10 @@ set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Quillon is a puzzle platformer of 24 level
 characters on an 80 by 24 grid: walk, jump, push cubes, press buttons and
 ride springs and belts to the exit, past spikes, enemies and bullets.
 
-The package also holds the level tools (quillon-replay, quillon-preview,
-quillon-lint, quillon-edit) and the game's engine as a static library with its headers
-and a CMake package (find_package(Quillon), target Quillon::engine).")
+The package also holds the level tools (quillon-edit, quillon-replay,
+quillon-preview, quillon-lint) and the game's engine as a static library
+with its headers and a CMake package (find_package(Quillon), target
+Quillon::engine).")
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

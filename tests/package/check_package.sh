@@ -36,6 +36,10 @@ if command -v lintian > /dev/null; then
     lintian --allow-root "$package" > "$work/lintian.txt" 2>&1
     sed 's/^/  lintian: /' "$work/lintian.txt"
     grep -q '^E:' "$work/lintian.txt" && fail "lintian reports errors"
+    # The one warning kept on purpose: the level tools are not games, so they
+    # live in /usr/bin although the package's section is games.
+    new_warnings="$(grep '^W:' "$work/lintian.txt" | grep -v 'package-section-games-but-has-usr-bin')"
+    [ -n "$new_warnings" ] && fail "lintian reports a new warning: $new_warnings"
 else
     echo "lintian is not installed: not checked"
 fi
