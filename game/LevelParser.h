@@ -52,6 +52,9 @@ public:
     /// level's objects that left it: whoever shuts the world down with a
     /// level loaded calls this first.
     void clearWorld();
+    /// Clears the world and parks the Player and the Exit at rest: nothing of
+    /// a level is left, as before the first start.
+    void clearToStart();
     /// Clears the world, parks the Player and the Exit at rest and moves on
     /// to registered level index as nextLevel does (past the last: the
     /// game-over screen), so the level starts as the game would start it.
@@ -107,8 +110,6 @@ private:
     void endRecord(std::istream& stream, ql::Object* object, const char* endToken);
     /// Puts the Player and the Exit off screen at (-10, -10).
     void park();
-    /// Clears the world and parks the Player and the Exit at rest.
-    void clearToStart();
 
     /// The frame (GameManager step count) of the last level read by "reload";
     /// a reload in a later frame, a restart key included, reads the level again.

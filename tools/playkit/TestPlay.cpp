@@ -202,10 +202,6 @@ TestPlay::Result TestPlay::run() {
         session.useScript();
     session.setOverlay(previousOverlay);
     // The level is not left running behind the caller.
-    LevelParser& parser = LevelParser::getInstance();
-    parser.clearWorld();
-    parser.player.resetMotion();
-    parser.player.setPosition(ql::Vector(-10, -10));
-    parser.exit.setPosition(ql::Vector(-10, -10));
+    LevelParser::getInstance().clearToStart();
     return result;
 }
