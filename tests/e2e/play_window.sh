@@ -53,31 +53,27 @@ xdotool windowmove --sync "$window" 0 0 2>/dev/null || xdotool windowmove "$wind
 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 
 # Several colours on screen means something was drawn.
-colours() { convert "$1" -format '%k' info:; }
-screenshot() {
-    import -window "$window" "$work/$1.png" || fail "screenshot $1"
-    [ -n "$shots" ] && cp "$work/$1.png" "$shots/$1.png"
-    local count
-    count="$(colours "$work/$1.png")"
-    [ "$count" -gt 1 ] || fail "screenshot $1 is blank ($count colour)"
+colours() { convert "$work/$1.png" -format '%k' info:; }
+drawn() { shot "$1" && [ "$(colours "$1")" -gt 1 ]; }
+keep() { [ -n "$shots" ] && cp "$work/$1.png" "$shots/$1.png"; return 0; }
+# The level, drawn and standing still: the same picture twice in a row.
+level_still() {
+    drawn level && pictures_differ title level && shot level-again && ! pictures_differ level level-again
 }
+peak() { sox "$work/out.wav" -n stat 2>&1 | awk '/Maximum amplitude/ {print $3}'; }
+# The jump sound has been mixed into the captured sound.
+jump_heard() { [ -s "$work/out.wav" ] && awk -v p="$(peak)" 'BEGIN { exit !(p > 0.05) }'; }
 
-sleep 1
-screenshot title
+# Each step waits for what the player would see or hear, not for time.
+wait_until 30 drawn title || fail "the title is blank ($(colours title) colour)"
+keep title
 xdotool key Return
-sleep 1
-screenshot level
+wait_until 30 level_still || fail "the level did not show after Enter"
+keep level
 xdotool key space
-sleep 1
-xdotool key Escape
-
-for _ in $(seq 1 50); do
-    kill -0 "$game_pid" 2>/dev/null || break
-    sleep 0.1
-done
-kill -0 "$game_pid" 2>/dev/null && fail "Escape did not end the program"
-wait "$game_pid"
-status=$?
+wait_until 30 jump_heard || fail "no jump sound was heard (peak $(peak))"
+quit_with_escape "$game_pid" || fail "Escape did not end the program"
+status=$exit_status
 game_pid=""
 [ "$status" -eq 0 ] || fail "exit status $status"
 
@@ -87,7 +83,5 @@ allowed='^(I STARTED|Couldnt determine line\.)$'
 unexpected="$(cut -c11- quillon.log | grep -Ev "$allowed" || true)"
 [ -z "$unexpected" ] || fail "unexpected log lines: $unexpected"
 
-[ -s out.wav ] || fail "no sound was captured"
-peak="$(sox out.wav -n stat 2>&1 | awk '/Maximum amplitude/ {print $3}')"
-awk -v p="$peak" 'BEGIN { exit !(p > 0.05) }' || fail "the captured sound is silent (peak $peak)"
-echo "PASS: title, level, jump sound (peak $peak), clean exit"
+jump_heard || fail "the captured sound is silent (peak $(peak))"
+echo "PASS: title, level, jump sound (peak $(peak)), clean exit"

@@ -50,16 +50,14 @@ for round in $(seq 1 "$rounds"); do
             continue
         fi
         kill -s "$signal" "$game_pid"
-        for _ in $(seq 1 50); do
-            kill -0 "$game_pid" 2>/dev/null || break
-            sleep 0.1
-        done
-        if kill -0 "$game_pid" 2>/dev/null; then
+        if wait_for_end "$game_pid"; then
+            status=$exit_status
+        else
             fail "round $round, SIG$signal did not end the game"
             kill -KILL "$game_pid"
+            wait "$game_pid"
+            status=$?
         fi
-        wait "$game_pid"
-        status=$?
         game_pid=""
         want=$((128 + $(kill -l "$signal")))
         [ "$status" -eq "$want" ] || fail "round $round, SIG$signal: status $status, wanted $want"

@@ -41,11 +41,24 @@ hold_display() {
     return 1
 }
 
+# wait_until <seconds> <command> [arguments]: runs the command every tenth of
+# a second until it succeeds. The seconds only bound a failure: a passing run
+# goes on as soon as the evidence is there, however loaded the machine is.
+wait_until() {
+    local tenths=$(($1 * 10)) i
+    shift
+    for ((i = 0; i < tenths; i++)); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    "$@"
+}
+
 # wait_for_window <pid>: sets "window" to the id of the window named Quillon;
-# fails when the program ends first or after ten seconds.
+# fails when the program ends first or after thirty seconds.
 wait_for_window() {
     window=""
-    for _ in $(seq 1 100); do
+    for _ in $(seq 1 300); do
         window="$(xdotool search --name '^Quillon$' 2>/dev/null | head -n1)"
         [ -n "$window" ] && return 0
         kill -0 "$1" 2>/dev/null || return 1
@@ -55,16 +68,27 @@ wait_for_window() {
 }
 
 # quit_with_escape <pid>: presses Escape in the focused window and waits up to
-# five seconds for the program to end; sets "exit_status" to its status, or
+# thirty seconds for the program to end; sets "exit_status" to its status, or
 # fails (leaving it running for the caller's clean-up) if it does not end.
 quit_with_escape() {
     xdotool key Escape
-    for _ in $(seq 1 50); do
-        kill -0 "$1" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$1" 2>/dev/null && return 1
+    wait_for_end "$1"
+}
+
+# wait_for_end <pid>: waits up to thirty seconds for the program to end and
+# sets "exit_status"; fails, leaving it running, if it does not end.
+wait_for_end() {
+    wait_until 30 ended "$1" || return 1
     wait "$1"
     exit_status=$?
     return 0
+}
+ended() { ! kill -0 "$1" 2>/dev/null; }
+
+# shot <name>: a screenshot of $window in $work/<name>.png.
+shot() { import -window "$window" "$work/$1.png" 2> /dev/null; }
+
+# pictures_differ <name> <name>: two screenshots differ in some pixel.
+pictures_differ() {
+    [ "$(compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1)" != "0" ]
 }

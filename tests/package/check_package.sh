@@ -63,11 +63,10 @@ game_pid=$!
 wait_for_window "$game_pid" || fail "the window did not appear"
 xdotool windowmove --sync "$window" 0 0 2>/dev/null || xdotool windowmove "$window" 0 0
 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-sleep 1
-import -window "$window" "$work/title.png" || fail "no screenshot"
 # The title picture is cyan: a screen without it has not read the data.
-cyan="$(convert "$work/title.png" -fill black +opaque cyan -fill white -opaque cyan -format '%[fx:mean]' info:)"
-awk -v c="$cyan" 'BEGIN { exit !(c > 0.002) }' || fail "the title does not show (cyan share $cyan)"
+cyan_share() { convert "$work/title.png" -fill black +opaque cyan -fill white -opaque cyan -format '%[fx:mean]' info:; }
+title_shows() { shot title && awk -v c="$(cyan_share)" 'BEGIN { exit !(c > 0.002) }'; }
+wait_until 30 title_shows || fail "the title does not show (cyan share $(cyan_share))"
 quit_with_escape "$game_pid" || fail "Escape did not end the game"
 status=$exit_status
 game_pid=""
@@ -88,7 +87,7 @@ wait_for_window "$game_pid" || fail "the example's window did not appear"
 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 # 20 cells to the wall at half a cell per frame: about 1.3 s.
 xdotool keydown d
-sleep 2.5
+wait_until 30 grep -q "bump 1$" quillon.log
 xdotool keyup d
 quit_with_escape "$game_pid" || fail "Escape did not end the example"
 status=$exit_status

@@ -10,7 +10,7 @@
 set -uo pipefail
 replay="$1"
 work="$(mktemp -d /tmp/quillon-record-XXXXXX)"
-xvfb_pid="" holder_pid="" tool_pid=""
+xvfb_pid="" holder_pid="" tool_pid="" window=""
 cleanup() {
     for pid in $tool_pid $holder_pid $xvfb_pid; do kill "$pid" 2>/dev/null; done
     rm -rf "$work"
@@ -25,44 +25,31 @@ export ALSOFT_DRIVERS=null TMPDIR="$work/tmp"
 # on for every other test.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 mkdir "$work/tmp"
+# shellcheck source=../e2e/xdisplay.sh
+. "$(dirname "$0")/../e2e/xdisplay.sh"
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" 2> /dev/null &
-xvfb_pid=$!
-for _ in $(seq 1 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-export DISPLAY=":$(head -n1 "$work/display")"
-for _ in $(seq 1 50); do xdpyinfo > /dev/null 2>&1 && break; sleep 0.1; done
-# A client that stays connected, so the server never resets between clients.
-xev -root > /dev/null 2>&1 &
-holder_pid=$!
+start_display || fail "Xvfb did not start"
+hold_display || fail "no X client could connect"
 
 # start <arguments>...: starts the tool and waits for its window, focused.
 start() {
     "$replay" "$@" > "$work/out.txt" 2>&1 &
     tool_pid=$!
-    local window=""
-    for _ in $(seq 1 100); do
-        window="$(xdotool search --name '^Quillon$' 2>/dev/null | head -n1)"
-        [ -n "$window" ] && break
-        kill -0 "$tool_pid" 2>/dev/null || fail "the tool ended before its window showed"
-        sleep 0.1
-    done
-    [ -n "$window" ] || fail "no window"
+    wait_for_window "$tool_pid" || fail "no window"
     xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 }
+said() { grep -q "$1" "$work/out.txt"; }
 
 # play <record path> [command run once the window is up] [more options]:
-# waits a moment, then holds D until the fixture's exit is reached; the tool
-# ends a second later by itself.
+# holds D until the fixture's exit is reached; the tool ends a second later
+# by itself.
 play() {
     start --level tests/data/tools/walk.txt --watch --record "$1" ${3:-}
     [ $# -gt 1 ] && eval "$2"
-    sleep 0.3
     xdotool keydown d
-    for _ in $(seq 1 100); do kill -0 "$tool_pid" 2>/dev/null || break; sleep 0.1; done
+    wait_for_end "$tool_pid" || { xdotool keyup d; fail "the play did not end at the exit"; }
     xdotool keyup d
-    wait "$tool_pid"
-    status=$?
+    status=$exit_status
     tool_pid=""
 }
 
@@ -98,12 +85,12 @@ grep -q "^[0-9]* D$" "$kept" || fail "the kept recording holds no run of D: $(ca
 # the output, which is not written.
 mkdir "$work/sig"
 start --level tests/data/tools/walk.txt --watch --record "$work/sig/walk.replay"
-sleep 0.3
 xdotool keydown d
-sleep 0.4
+# The signal comes once a frame with D has been played and recorded.
+wait_until 30 said "playing from the first key" || fail "the play never started"
 kill -TERM "$tool_pid"
-wait "$tool_pid"
-status=$?
+wait_for_end "$tool_pid" || fail "SIGTERM did not end the play"
+status=$exit_status
 tool_pid=""
 xdotool keyup d
 [ "$status" -eq 1 ] || fail "status $status after SIGTERM, wanted 1"
@@ -118,14 +105,11 @@ mkdir "$work/mine"
 cp tests/data/tools/walk.txt "$work/mine/1-walk.txt"
 cp tests/data/tools/door.txt "$work/mine/2-door.txt"
 start --play "$work/mine"
-sleep 0.3
 xdotool keydown d
-sleep 4
+wait_until 60 said "exit 2 of 2 reached" || { xdotool keyup d; fail "the second exit was not reached"; }
 xdotool keyup d
-xdotool key Escape
-for _ in $(seq 1 50); do kill -0 "$tool_pid" 2>/dev/null || break; sleep 0.1; done
-wait "$tool_pid"
-status=$?
+quit_with_escape "$tool_pid" || fail "Escape did not end --play"
+status=$exit_status
 tool_pid=""
 [ "$status" -eq 0 ] || fail "--play ended with status $status"
 grep -q "levels finished: 2 of 2" "$work/out.txt" || fail "not both levels finished"

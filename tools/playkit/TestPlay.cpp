@@ -175,6 +175,8 @@ TestPlay::Result TestPlay::run() {
             runFrame(input.keys);
             if (lingering < 0) {
                 recording.appendFrames(1, input.keys);
+                if (!firstFrameAnnounced && options.afterFirstFrame) options.afterFirstFrame();
+                firstFrameAnnounced = true;
                 if (seen.exitCount > exitsBefore) {
                     result.exitReached = true;
                     result.exitFrame = attemptFrames;

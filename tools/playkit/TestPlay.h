@@ -50,6 +50,10 @@ public:
         std::string replayPath;
         /// Whether an abnormal end keeps the recording (beside replayPath).
         bool keepUnfinished = true;
+        /// Called once, after the play's first frame has run and been
+        /// recorded (the first game key or N): from then on an abnormal end
+        /// has something to keep.
+        std::function<void()> afterFirstFrame;
     };
     struct Result {
         /// The exit was reached in the last attempt.
@@ -126,6 +130,7 @@ private:
     int attemptFrames = 0;
     bool waiting = true;
     bool paused = false;
+    bool firstFrameAnnounced = false;
     bool lineShown = true;
     /// The world as the last frame (or still) drew it, line left out: a
     /// paused picture is that very picture, animation frames included.

@@ -40,7 +40,11 @@ ReplayRunner::Outcome WindowPlayer::watch(const ReplayFile& replay) {
 TestPlay::Result WindowPlayer::play(const TestPlay::Options& options) {
     Session session(Session::WINDOW);
     requireWindow();
-    return TestPlay(session, options).run();
+    TestPlay::Options told = options;
+    // The level stands still until the first key; say when the play starts.
+    if (!told.afterFirstFrame)
+        told.afterFirstFrame = [] { std::cerr << "quillon-replay: playing from the first key" << std::endl; };
+    return TestPlay(session, told).run();
 }
 
 int WindowPlayer::playSequence(const std::vector<std::string>& levels) {
@@ -48,8 +52,17 @@ int WindowPlayer::playSequence(const std::vector<std::string>& levels) {
     requireWindow();
     session.useKeyboard();
     LevelSequence::start(session, levels);
+    // Each exit is told as it is reached: the player sees how far the
+    // sequence has come, and a script can wait for it.
+    int told = 0;
+    const OutcomeListener& seen = session.outcome();
+    session.setOverlay([&](ql::DisplayManager&) {
+        for (; told < seen.exitCount; ++told)
+            std::cerr << "quillon-replay: exit " << told + 1 << " of " << levels.size() << " reached" << std::endl;
+    });
     // The game's own loop: its pacing, its Escape, its stop signals.
     ql::StopSignal::install();
     ql::GameManager::getInstance().run();
+    session.setOverlay(nullptr);
     return session.outcome().exitCount;
 }
