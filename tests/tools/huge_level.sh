@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The lint and the preview on a 10 MB level (half a million cube records, most
 # of them piled on each other): each must finish within its time and memory.
+# The time is the processor time the tool used, not the time on the clock: a
+# loaded machine slows the clock's figure, not the tool's own work.
 # Usage (from the repository root): huge_level.sh <tools directory> <seconds> <peak kB>
 set -uo pipefail
 tools="$1"
@@ -23,10 +25,13 @@ status=0
 check() { # name, then the command
     local name="$1"
     shift
-    /usr/bin/time -f "%e %M" -o "$work/time" timeout "$((seconds * 3))" "$@" > "$work/out" 2>&1
+    # The timeout only catches a hang, however slow the machine.
+    /usr/bin/time -f "%U %S %M" -o "$work/time" timeout "$((seconds * 20))" "$@" > "$work/out" 2>&1
     local code=$?
-    read -r elapsed kb < <(tail -n 1 "$work/time")
-    echo "$name: exit $code, $elapsed s, peak $kb kB on $size bytes"
+    local user system kb elapsed
+    read -r user system kb < <(tail -n 1 "$work/time")
+    elapsed="$(awk -v u="$user" -v s="$system" 'BEGIN { printf "%.2f", u + s }')"
+    echo "$name: exit $code, $elapsed s of processor time, peak $kb kB on $size bytes"
     if [ "$code" -gt 1 ]; then
         echo "FAIL: $name ended with status $code"
         tail -n 5 "$work/out"
