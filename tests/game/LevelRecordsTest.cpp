@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,9 +41,10 @@ TEST_F(LevelFileTest, ButtonTriggerCounts) {
 }
 
 TEST_F(LevelFileTest, HugeTriggerCountEndsQuicklyWithBoundedMemory) {
-    const auto start = std::chrono::steady_clock::now();
+    // Processor time, which a loaded machine does not inflate.
+    const std::clock_t start = std::clock();
     const Messages log = load(level("button\nbpos 3,4\nbtime 9\nbtrigs 2000000000\nptrig 1,2\n"));
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     EXPECT_LT(seconds, 20.0);
 
     auto* button = dynamic_cast<Button*>(parser->levelObjects[0]);

@@ -17,8 +17,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <climits>
+#include <ctime>
 #include <limits>
 #include <string>
 
@@ -187,9 +187,10 @@ TEST_F(WallsWordsTest, LengthsBeyondTheScreenDrawOnlyWhatShows) {
     VerticalWall negative(-4);
     negative.setPosition(ql::Vector(3, 10));
 
-    const auto start = std::chrono::steady_clock::now();
+    // Processor time, which a loaded machine does not inflate.
+    const std::clock_t start = std::clock();
     ql::GameManager::getInstance().frame();
-    EXPECT_LT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 5.0);
+    EXPECT_LT(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC, 5.0);
 
     EXPECT_EQ(grid.rowText(5).substr(0, 70), std::string(70, '#'));
     EXPECT_EQ(grid.rowText(6).substr(0, 51), std::string(50, '#') + " ");

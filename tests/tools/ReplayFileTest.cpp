@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <ctime>
 
 namespace {
 
@@ -66,10 +66,11 @@ TEST(ReplayFile, KeysOfAWholeLongReplayAreFoundInLogTime) {
     for (int frame = 1; frame <= frames; ++frame)
         replay.appendFrames(1, frame % 2 ? std::vector<int>{D} : std::vector<int>{A});
     ASSERT_EQ(replay.runs.size(), static_cast<size_t>(frames));
-    const auto start = std::chrono::steady_clock::now();
+    // Processor time, which a loaded machine does not inflate.
+    const std::clock_t start = std::clock();
     int seenD = 0;
     for (int frame = 1; frame <= frames; ++frame) seenD += replay.keysAt(frame) == std::vector<int>{D};
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
     EXPECT_EQ(seenD, frames / 2);
     EXPECT_LT(seconds, 5.0);
     // Growing at the end keeps the answers right.
