@@ -8,7 +8,7 @@
 namespace {
 
 std::string reasonFor(int error) {
-    return error != 0 ? std::strerror(error) : "a write failed";
+    return error != 0 ? std::strerror(error) : "a write to it failed";
 }
 
 } // namespace
