@@ -131,6 +131,10 @@ struct Flood {
     std::string counted;
 };
 
+void PrintTo(const Flood& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ReplayFileFlood : public testing::TestWithParam<Flood> {};
 
 TEST_P(ReplayFileFlood, IsCountedInOneLine) {
@@ -138,7 +142,8 @@ TEST_P(ReplayFileFlood, IsCountedInOneLine) {
     EXPECT_FALSE(replay.parse(GetParam().text));
     std::string all;
     for (const std::string& error : replay.errors) all += error + "\n";
-    EXPECT_LE(replay.errors.size(), ReplayFile::MAX_DISTINCT_ERRORS + 1) << all.substr(0, 2000);
+    // Fifty problems and a line of what was not listed, at most.
+    EXPECT_LE(replay.errors.size(), 51u) << all.substr(0, 2000);
     EXPECT_NE(all.find(GetParam().counted), std::string::npos) << all.substr(0, 2000);
 }
 
@@ -148,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         Flood{"OneKeyNamedOverAndOver", "level x\nhash 1\nlimit 5\n2 " + repeated("D", 100000, " ") + "\n",
               "line 4: key D named twice (99996 more times)"},
         Flood{"ManyBadLines", "level x\nhash 1\nlimit 5\n" + repeated("walk", 100000, "\n"),
-              std::to_string(100000 - ReplayFile::MAX_DISTINCT_ERRORS) + " more problems not listed"},
+              "99950 more problems not listed"},
         Flood{"OneHugeWord", "level x\nhash 1\nlimit 5\n1 " + std::string(1000000, 'W') + "\n",
               "line 4: unknown key \"" + std::string(60, 'W') + "...\" (keys"}),
     [](const testing::TestParamInfo<Flood>& info) { return info.param.name; });
