@@ -117,4 +117,46 @@ INSTANTIATE_TEST_SUITE_P(
                     BadReplay{"level x\nhash 1\nlimit 5\nwalk 3\n", "line 4: expected"}),
     [](const testing::TestParamInfo<BadReplay>& info) { return "Case" + std::to_string(info.index); });
 
+std::string repeated(const std::string& word, int times, const std::string& separator) {
+    std::string text;
+    for (int i = 0; i < times; ++i) text += word + separator;
+    return text;
+}
+
+// A file that repeats one mistake a hundred thousand times gets a few lines
+// and a count, never a line per mistake.
+struct Flood {
+    const char* name;
+    std::string text;
+    /// A line that must be among the errors.
+    std::string counted;
+};
+
+void PrintTo(const Flood& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ReplayFileFlood : public testing::TestWithParam<Flood> {};
+
+TEST_P(ReplayFileFlood, IsCountedInOneLine) {
+    ReplayFile replay;
+    EXPECT_FALSE(replay.parse(GetParam().text));
+    std::string all;
+    for (const std::string& error : replay.errors) all += error + "\n";
+    // Fifty problems and a line of what was not listed, at most.
+    EXPECT_LE(replay.errors.size(), 51u) << all.substr(0, 2000);
+    EXPECT_NE(all.find(GetParam().counted), std::string::npos) << all.substr(0, 2000);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ReplayFileFlood,
+    testing::Values(
+        Flood{"OneKeyNamedOverAndOver", "level x\nhash 1\nlimit 5\n2 " + repeated("D", 100000, " ") + "\n",
+              "line 4: key D named twice (99996 more times)"},
+        Flood{"ManyBadLines", "level x\nhash 1\nlimit 5\n" + repeated("walk", 100000, "\n"),
+              "99950 more problems not listed"},
+        Flood{"OneHugeWord", "level x\nhash 1\nlimit 5\n1 " + std::string(1000000, 'W') + "\n",
+              "line 4: unknown key \"" + std::string(60, 'W') + "...\" (keys"}),
+    [](const testing::TestParamInfo<Flood>& info) { return info.param.name; });
+
 } // namespace

@@ -5,6 +5,8 @@
 // outputs are identical when the grid changes nothing. Run from the
 // repository root.
 #include "CollisionDiff.h"
+#include "OutputCheck.h"
+#include "SpriteCheck.h"
 #include "WorldManager.h"
 
 #include <algorithm>
@@ -39,7 +41,8 @@ std::vector<std::string> filesIn(const std::string& folder, const std::string& e
 
 } // namespace
 
-int main(int argc, char** argv) {
+// Everything but the last check that the output was written.
+static int toolMain(int argc, char** argv) {
     long long levelFrames = 300, soakFrames = 200000, seed = 1;
     std::string search;
     for (int i = 1; i < argc; ++i) {
@@ -80,6 +83,11 @@ int main(int argc, char** argv) {
     }
 
     Session session;
+    std::string problem;
+    if (!SpriteCheck::allLoaded(problem)) {
+        std::cerr << "quillon-collisions: " << problem << "\n";
+        return 2;
+    }
     ql::WorldManager::getInstance().setCollisionSearch(mode);
     CollisionDiff diff(session);
     long long compared = 0, mismatches = 0;
@@ -100,4 +108,8 @@ int main(int argc, char** argv) {
     std::cerr << "quillon-collisions: " << search << ": " << compared << " collision queries compared, "
               << mismatches << " differed\n";
     return mismatches == 0 ? 0 : 1;
+}
+
+int main(int argc, char** argv) {
+    return OutputCheck::finish("quillon-collisions", toolMain(argc, argv));
 }

@@ -11,7 +11,7 @@ const char* const ExploreOptions::USAGE =
     "  --windows     print each input run's timing window (how many frames its start can move\n"
     "                and still win) instead; add --search to do both\n"
     "  --budget N    frames of play per level for the search (Ns: N seconds at 60000 frames/s);\n"
-    "                default 240000\n"
+    "                default 240000; no single play, the replay's own included, runs longer\n"
     "  --seed N      seed of the random play (default 1); same seed and budget, same output\n"
     "  --out DIR     where trap and skip replays are written (default /tmp/quillon-explore)\n"
     "  --jobs N      levels explored at once, each in its own process (default 1)\n"
@@ -20,7 +20,9 @@ const char* const ExploreOptions::USAGE =
     "                is it a trap? (the search's confirmation, with a quarter of the budget for\n"
     "                its archive search; exit 1 when it is)\n"
     "exit status: 0 nothing found, 1 a trap or skip not declared intended (or a replay that\n"
-    "does not win), 2 bad usage or input\n";
+    "does not win), 2 bad usage or input (runs written longer than 100000000 frames, sprites\n"
+    "that cannot be loaded, a replay that does not reach its exit within the budget, output\n"
+    "that cannot be written)\n";
 
 namespace {
 

@@ -17,9 +17,12 @@ std::vector<int> KeyPlan::keysOf(Mask mask) {
     return keys;
 }
 
-KeyPlan KeyPlan::fromRuns(const std::vector<ReplayFile::Run>& runs) {
+KeyPlan KeyPlan::fromRuns(const std::vector<ReplayFile::Run>& runs, int maxFrames) {
     KeyPlan plan;
-    for (const ReplayFile::Run& run : runs) plan.append(maskOf(run.keys), run.frames);
+    for (const ReplayFile::Run& run : runs) {
+        if (plan.size() >= maxFrames) break;
+        plan.append(maskOf(run.keys), std::min(run.frames, maxFrames - plan.size()));
+    }
     return plan;
 }
 

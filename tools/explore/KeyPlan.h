@@ -24,8 +24,10 @@ public:
     /// Key numbers of a mask, in ReplayFile::KEYS order.
     static std::vector<int> keysOf(Mask mask);
 
-    /// Frame by frame, the runs of a replay.
-    static KeyPlan fromRuns(const std::vector<ReplayFile::Run>& runs);
+    /// Frame by frame, the first maxFrames frames of a replay's runs: a play
+    /// never reads past its frame bound, and runs may be written a billion
+    /// frames long.
+    static KeyPlan fromRuns(const std::vector<ReplayFile::Run>& runs, int maxFrames);
     /// A replay for the same level as model (level, hash and its comments
     /// dropped), holding these keys, with the given frame limit.
     ReplayFile toReplay(const ReplayFile& model, int limit) const;

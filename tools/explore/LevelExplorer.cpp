@@ -5,6 +5,7 @@
 #include "LogManager.h"
 #include "ReplayFile.h"
 #include "ReplayRunner.h"
+#include "SpriteCheck.h"
 #include "TimingWindows.h"
 #include "TrapSearch.h"
 
@@ -62,6 +63,8 @@ std::string writeFinding(const ReplayFile& model, const TrapSearch::Finding& fin
     const std::string path = (std::filesystem::path(outDir) / name).string();
     std::ofstream file(path, std::ios::binary);
     file << replay.toText();
+    // A full disk shows only when the buffer reaches it.
+    file.close();
     return file ? path : std::string();
 }
 
@@ -116,6 +119,11 @@ int LevelExplorer::exploreFile(const std::string& path, const ExploreOptions& op
         for (const std::string& error : replay.errors) out << path << ": " << error << "\n";
         return ExploreOptions::BAD_INPUT;
     }
+    if (replay.totalFrames() > ExploreOptions::MAX_REPLAY_FRAMES) {
+        out << path << ": its runs last more than " << ExploreOptions::MAX_REPLAY_FRAMES
+            << " frames: not a replay of a level\n";
+        return ExploreOptions::BAD_INPUT;
+    }
     if (replay.isGame()) {
         out << path << ": plays the whole game; the explorer takes one level's replay\n";
         return ExploreOptions::BAD_INPUT;
@@ -137,6 +145,13 @@ int LevelExplorer::exploreFile(const std::string& path, const ExploreOptions& op
     LevelProbe probe(replay.level, idea);
     // Thousands of restarts: the log need not reach the disk line by line.
     ql::LogManager::getInstance().setFlush(false);
+    // Without the sprites the Player and the Exit have no size: no replay
+    // would win, and the fault is not the replay's.
+    std::string missing;
+    if (!SpriteCheck::allLoaded(missing)) {
+        out << path << ": " << missing << "\n";
+        return ExploreOptions::BAD_INPUT;
+    }
     probe.restart();
     if (!probe.problems().empty()) {
         for (const std::string& problem : probe.problems()) out << path << ": " << problem << "\n";
@@ -146,7 +161,15 @@ int LevelExplorer::exploreFile(const std::string& path, const ExploreOptions& op
     const auto started = std::chrono::steady_clock::now();
     const std::clock_t cpuStarted = std::clock();
     int status = 0;
-    const LevelProbe::Outcome proof = probe.play(KeyPlan::fromRuns(replay.runs), replay.limit);
+    // The budget bounds every play, the replay's own first of all.
+    const int limitWritten = replay.limit;
+    if (replay.limit > options.budget) replay.limit = static_cast<int>(options.budget);
+    const LevelProbe::Outcome proof = probe.play(KeyPlan::fromRuns(replay.runs, replay.limit), replay.limit);
+    if (!proof.won() && !proof.died && replay.limit < limitWritten) {
+        out << path << ": the replay does not reach the exit within the budget of " << replay.limit
+            << " frames (its limit is " << limitWritten << "): raise --budget\n";
+        return ExploreOptions::BAD_INPUT;
+    }
     if (!proof.won()) {
         out << path << ": the replay does not win (" << (proof.died ? "death" : "no exit") << " at frame "
             << proof.frames << ")\n";
@@ -167,12 +190,17 @@ int LevelExplorer::exploreFile(const std::string& path, const ExploreOptions& op
             out << options.fromState << ": not a replay of " << replay.level << "\n";
             return ExploreOptions::BAD_INPUT;
         }
+        if (from.totalFrames() > options.budget) {
+            out << options.fromState << ": its runs last more than the budget of " << options.budget
+                << " frames\n";
+            return ExploreOptions::BAD_INPUT;
+        }
         TrapSearch::Settings settings;
         settings.budget = options.budget;
         settings.seed = options.seed;
         TrapSearch search(probe, replay, idea, settings);
         KeyPlan escape;
-        const KeyPlan prefix = KeyPlan::fromRuns(from.runs);
+        const KeyPlan prefix = KeyPlan::fromRuns(from.runs, from.totalFrames());
         const std::vector<TrapSearch::Finding> found = search.checkState(prefix, escape);
         if (found.empty()) {
             TrapSearch::Finding way;

@@ -5,13 +5,14 @@
 bool TimingWindows::winsWithShift(LevelProbe& probe, const ReplayFile& replay, int run, int shift) {
     std::vector<ReplayFile::Run> runs = replay.runs;
     runs[static_cast<size_t>(run - 1)].frames += shift;
-    return probe.play(KeyPlan::fromRuns(runs), replay.limit + std::max(0, shift)).won();
+    const int limit = replay.limit + std::max(0, shift);
+    return probe.play(KeyPlan::fromRuns(runs, limit), limit).won();
 }
 
 TimingWindows::Summary TimingWindows::measure(LevelProbe& probe, const ReplayFile& replay, int maxShift) {
     Summary summary;
     const long long framesBefore = probe.totalFrames();
-    summary.replayWins = probe.play(KeyPlan::fromRuns(replay.runs), replay.limit).won();
+    summary.replayWins = probe.play(KeyPlan::fromRuns(replay.runs, replay.limit), replay.limit).won();
     if (!summary.replayWins) return summary;
 
     int firstFrame = 1;

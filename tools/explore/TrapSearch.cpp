@@ -49,7 +49,7 @@ TrapSearch::TrapSearch(LevelProbe& probe, const ReplayFile& replay, const LevelI
       replay(replay),
       idea(idea),
       settings(settings),
-      solution(KeyPlan::fromRuns(replay.runs)),
+      solution(KeyPlan::fromRuns(replay.runs, replay.limit)),
       random(settings.seed) {}
 
 TrapSearch::Point TrapSearch::playerPoint() const {

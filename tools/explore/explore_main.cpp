@@ -2,6 +2,7 @@
 // searches the level for traps and skips. Run from the repository root.
 #include "ExploreOptions.h"
 #include "LevelExplorer.h"
+#include "OutputCheck.h"
 
 #include <cstdio>
 #include <iostream>
@@ -52,7 +53,8 @@ int finishChild(Child& child) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+// Everything but the last check that the output was written.
+static int toolMain(int argc, char** argv) {
     ExploreOptions options;
     std::string problem;
     const int parsed = options.parse(argc, argv, problem);
@@ -81,4 +83,8 @@ int main(int argc, char** argv) {
             worst = status;
     }
     return worst;
+}
+
+int main(int argc, char** argv) {
+    return OutputCheck::finish("quillon-explore", toolMain(argc, argv));
 }

@@ -4,6 +4,7 @@
 #include "LevelLint.h"
 #include "LintFileKind.h"
 #include "LintFix.h"
+#include "OutputCheck.h"
 #include "RegularFile.h"
 #include "Session.h"
 #include "SpriteCheck.h"
@@ -41,7 +42,8 @@ struct Input {
 
 } // namespace
 
-int main(int argc, char** argv) {
+// Everything but the last check that the output was written.
+static int toolMain(int argc, char** argv) {
     std::vector<Input> inputs;
     bool game = false, fix = false;
     for (int i = 1; i < argc; ++i) {
@@ -133,4 +135,8 @@ int main(int argc, char** argv) {
                   << "\n";
     if (unreadable) return BAD_INPUT;
     return count > 0 || unfixed ? PROBLEMS : 0;
+}
+
+int main(int argc, char** argv) {
+    return OutputCheck::finish("quillon-lint", toolMain(argc, argv));
 }

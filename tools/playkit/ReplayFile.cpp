@@ -28,6 +28,13 @@ bool parseCount(const std::string& text, int& value) {
     return true;
 }
 
+// Text of the file inside a message, cut short: a ten-megabyte line is
+// named by its start.
+std::string quoted(const std::string& text) {
+    constexpr size_t SHOWN = 60;
+    return "\"" + (text.size() > SHOWN ? text.substr(0, SHOWN) + "..." : text) + "\"";
+}
+
 std::string lineError(int line, const std::string& message) {
     return "line " + std::to_string(line) + ": " + message;
 }
@@ -68,30 +75,30 @@ bool ReplayFile::parse(const std::string& text) {
         std::string first;
         words >> first;
         if (first == "level") {
-            if (haveLevel) errors.push_back(lineError(number, "second \"level\" line"));
+            if (haveLevel) addError(lineError(number, "second \"level\" line"));
             haveLevel = true;
             level = line.size() > 6 ? line.substr(6) : "";
-            if (level.empty()) errors.push_back(lineError(number, "\"level\" names no level"));
+            if (level.empty()) addError(lineError(number, "\"level\" names no level"));
         } else if (first == "hash") {
             std::string value, extra;
             words >> value >> extra;
-            if (haveHash) errors.push_back(lineError(number, "second \"hash\" line"));
+            if (haveHash) addError(lineError(number, "second \"hash\" line"));
             haveHash = true;
             if (!LevelHash::fromHex(value, hash) || !extra.empty())
-                errors.push_back(lineError(number, "hash is not 1 to 16 hex digits: \"" + line + "\""));
+                addError(lineError(number, "hash is not 1 to 16 hex digits: " + quoted(line)));
         } else if (first == "limit") {
             std::string value, extra;
             words >> value >> extra;
-            if (haveLimit) errors.push_back(lineError(number, "second \"limit\" line"));
+            if (haveLimit) addError(lineError(number, "second \"limit\" line"));
             haveLimit = true;
             if (!parseCount(value, limit) || limit < 1 || !extra.empty())
-                errors.push_back(lineError(number, "limit is not a positive number of frames"));
+                addError(lineError(number, "limit is not a positive number of frames"));
         } else {
             Run run{0, {}, number};
             if (!parseCount(first, run.frames) || run.frames < 1) {
-                errors.push_back(
-                    lineError(number, "expected \"<frames> <keys>\", \"level\", \"hash\" or \"limit\": \"" +
-                                          line + "\""));
+                addError(
+                    lineError(number, "expected \"<frames> <keys>\", \"level\", \"hash\" or \"limit\": " +
+                                          quoted(line)));
                 continue;
             }
             std::vector<bool> held(KEY_COUNT, false);
@@ -104,26 +111,55 @@ bool ReplayFile::parse(const std::string& text) {
                 }
                 const int index = keyIndex(name);
                 if (index < 0) {
-                    errors.push_back(
-                        lineError(number, "unknown key \"" + name +
-                                              "\" (keys: A D F L Space Enter Escape, or - for none)"));
+                    addError(lineError(number, "unknown key " + quoted(name) +
+                                                   " (keys: A D F L Space Enter Escape, or - for none)"));
                     continue;
                 }
-                if (held[index]) errors.push_back(lineError(number, "key " + name + " named twice"));
+                if (held[index]) addError(lineError(number, "key " + name + " named twice"));
                 held[index] = true;
                 any = true;
             }
-            if (none == any)
-                errors.push_back(lineError(number, "a run needs its keys or \"-\" for none (not both)"));
+            if (none == any) addError(lineError(number, "a run needs its keys or \"-\" for none (not both)"));
             for (int i = 0; i < KEY_COUNT; ++i)
                 if (held[i]) run.keys.push_back(KEYS[i]);
             runs.push_back(run);
         }
     }
-    if (!haveLevel) errors.push_back(lineError(0, "no \"level\" line"));
-    if (!haveHash) errors.push_back(lineError(0, "no \"hash\" line"));
-    if (!haveLimit) errors.push_back(lineError(0, "no \"limit\" line"));
+    if (!haveLevel) addError(lineError(0, "no \"level\" line"));
+    if (!haveHash) addError(lineError(0, "no \"hash\" line"));
+    if (!haveLimit) addError(lineError(0, "no \"limit\" line"));
+    countRepeats();
     return errors.empty();
+}
+
+void ReplayFile::addError(const std::string& message) {
+    // A line naming D five million times is one problem: its first few
+    // reports are listed, the rest counted (countRepeats).
+    const auto seen = repeats.find(message);
+    if (seen != repeats.end()) {
+        if (++seen->second <= SHOWN_REPEATS) errors.push_back(message);
+        return;
+    }
+    if (repeats.size() >= MAX_DISTINCT_ERRORS) {
+        ++unlisted;
+        return;
+    }
+    repeats.emplace(message, 1);
+    errors.push_back(message);
+}
+
+void ReplayFile::countRepeats() {
+    std::vector<std::string> counted;
+    for (const std::string& error : errors) {
+        const auto seen = repeats.find(error);
+        if (seen == repeats.end() || seen->second <= SHOWN_REPEATS) continue;
+        counted.push_back(error + " (" + std::to_string(seen->second - SHOWN_REPEATS) + " more times)");
+        seen->second = 0; // counted once
+    }
+    errors.insert(errors.end(), counted.begin(), counted.end());
+    if (unlisted > 0) errors.push_back(std::to_string(unlisted) + " more problems not listed");
+    repeats.clear();
+    unlisted = 0;
 }
 
 std::string ReplayFile::toText() const {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 /// A replay: which level it was made for, a fingerprint of that level, a
@@ -39,10 +40,18 @@ public:
         int line;
     };
 
+    /// Reports of one problem listed before the rest are only counted.
+    static constexpr int SHOWN_REPEATS = 3;
+    /// Different problems listed before the rest are only counted.
+    static constexpr size_t MAX_DISTINCT_ERRORS = 50;
+
     /// Reads a replay; false with the problems as "line N: message" in
     /// errors when it is not well formed (a path that is not a readable
-    /// regular file gives "line 0: <reason>"). A UTF-8 byte order
-    /// mark at the start is skipped.
+    /// regular file gives "line 0: <reason>"). A problem met more than
+    /// SHOWN_REPEATS times is listed that often, then once more as
+    /// "<message> (N more times)"; past MAX_DISTINCT_ERRORS different
+    /// problems the last line is "N more problems not listed". A UTF-8 byte
+    /// order mark at the start is skipped.
     bool read(const std::string& path);
     /// Parses replay text; the same rules as read.
     bool parse(const std::string& text);
@@ -69,6 +78,13 @@ public:
     std::vector<std::string> errors;
 
 private:
+    void addError(const std::string& message);
+    /// Appends the counts of the problems met too often to list.
+    void countRepeats();
+
+    /// While parsing: how often each listed problem was met.
+    std::unordered_map<std::string, int> repeats;
+    int unlisted = 0;
     /// keysAt's index: the last frame of each run.
     mutable std::vector<long long> runEnds;
 };

@@ -70,6 +70,11 @@ ReplayRunner::Outcome ReplayRunner::run() {
         if (trace) *trace << traceLine(frame, keys) << "\n";
         if (pictureOut && std::find(pictureFrames.begin(), pictureFrames.end(), frame) != pictureFrames.end())
             *pictureOut << "frame " << frame << "\n" << PictureText::plain(session.picture());
+        // A trace nobody can read is not worth an hour of play.
+        if ((trace && !*trace) || (pictureOut && !*pictureOut)) {
+            outcome.outputFailed = true;
+            break;
+        }
         if (afterFrame) afterFrame();
         if (goalReached()) {
             outcome.goalReached = true;

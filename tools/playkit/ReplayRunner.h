@@ -22,6 +22,8 @@ public:
         /// Reloads (deaths and restarts) before the goal or the limit.
         int deaths = 0;
         int framesRun = 0;
+        /// The trace or a picture could not be written: the play stopped there.
+        bool outputFailed = false;
         /// Goal reached with no death.
         bool passed() const { return goalReached && deaths == 0; }
     };

@@ -2,6 +2,7 @@
 // level's 24 header lines. Run from the repository root.
 #include "AtomicFile.h"
 #include "LevelPreview.h"
+#include "OutputCheck.h"
 #include "PictureText.h"
 #include "RegularFile.h"
 #include "Session.h"
@@ -28,7 +29,8 @@ constexpr int BAD_INPUT = 2;
 
 } // namespace
 
-int main(int argc, char** argv) {
+// Everything but the last check that the output was written.
+static int toolMain(int argc, char** argv) {
     bool color = false, writeHeader = false;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {
@@ -100,4 +102,8 @@ int main(int argc, char** argv) {
         std::cout << path << ": header written\n";
     }
     return status;
+}
+
+int main(int argc, char** argv) {
+    return OutputCheck::finish("quillon-preview", toolMain(argc, argv));
 }

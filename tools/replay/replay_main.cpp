@@ -3,6 +3,8 @@
 #include "AtomicFile.h"
 #include "LevelHash.h"
 #include "LevelSequence.h"
+#include "OutputCheck.h"
+#include "PlayProgress.h"
 #include "ProofFile.h"
 #include "RegularFile.h"
 #include "ReplayFile.h"
@@ -43,7 +45,8 @@ const char* const USAGE =
     "  --force       with --record: replace an existing replay file\n"
     "  --play        play the levels in the window one after another (a folder: its .txt files in\n"
     "                name order); the exit moves on, L restarts, Escape quits\n"
-    "  --rehash      write the level's current hash into the replay, then play it\n"
+    "  --rehash      play a stale replay on the level as it is now and, only when it reaches its\n"
+    "                goal with no death, write the level's hash into it (else it is unchanged)\n"
     "  --coverage    check that every one of the 24 levels, and the whole game, has a replay\n"
     "  --levels      print the 24 level paths in play order\n"
     "exit status: 0 goal reached with no death, 1 not, 2 bad usage or input (a replay or level\n"
@@ -244,7 +247,8 @@ int playSequence(const std::vector<std::string>& arguments) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+// Everything but the last check that the output was written.
+static int toolMain(int argc, char** argv) {
     bool traceOn = false, watchOn = false, rehash = false, force = false;
     std::vector<int> pictures;
     std::string replayPath, levelPath, recordPath;
@@ -318,20 +322,16 @@ int main(int argc, char** argv) {
         std::cerr << "quillon-replay: " << replayPath << ": cannot read its level: " << actual << "\n";
         return BAD_INPUT;
     }
-    if (check == ReplayRunner::DIFFERS) {
+    const bool rehashing = check == ReplayRunner::DIFFERS;
+    if (rehashing) {
         if (!rehash) {
             std::cout << "STALE: " << replayPath << " was made for " << replay.level << " with hash "
                       << LevelHash::toHex(replay.hash) << "; the level's hash is now " << actual
-                      << " (check the replay still solves it, then run with --rehash)\n";
+                      << " (--rehash plays it on the level as it is now and takes the new hash only if "
+                         "it still reaches its goal with no death)\n";
             return STALE;
         }
-        std::string problem;
-        if (!rewriteHash(replayPath, actual, problem)) {
-            std::cerr << "quillon-replay: cannot rewrite the hash line of " << replayPath
-                      << ", the file is unchanged: " << problem << "\n";
-            return BAD_INPUT;
-        }
-        std::cout << "hash of " << replayPath << " set to " << actual << "\n";
+        // The file keeps its old hash until the play has proved the new one.
         LevelHash::fromHex(actual, replay.hash);
     }
 
@@ -353,8 +353,14 @@ int main(int argc, char** argv) {
         ReplayRunner runner(session, replay);
         if (traceOn) runner.setTrace(&std::cout);
         runner.setPictures(pictures, &std::cout);
+        PlayProgress progress(PlayProgress::wanted(replay.limit) ? &std::cerr : nullptr, replay.limit);
+        long long played = 0;
+        runner.setAfterFrame([&progress, &played] { progress.frameDone(++played); });
         outcome = runner.run();
+        progress.finish();
     }
+    // The reason follows from the output check at the end.
+    if (outcome.outputFailed) return BAD_INPUT;
 
     if (outcome.goalReached)
         std::cout << (replay.isGame() ? "game over at frame " : "exit reached at frame ") << outcome.goalFrame
@@ -362,5 +368,24 @@ int main(int argc, char** argv) {
     else
         std::cout << "time out after " << outcome.framesRun << " frames\n";
     std::cout << "deaths: " << outcome.deaths << "\n";
+    if (rehashing) {
+        if (!outcome.passed()) {
+            std::cerr << "quillon-replay: the hash of " << replayPath
+                      << " is not rewritten, the file is unchanged: the replay does not reach its goal with "
+                         "no death on the level as it is now\n";
+            return FAILED;
+        }
+        std::string problem;
+        if (!rewriteHash(replayPath, actual, problem)) {
+            std::cerr << "quillon-replay: cannot rewrite the hash line of " << replayPath
+                      << ", the file is unchanged: " << problem << "\n";
+            return BAD_INPUT;
+        }
+        std::cout << "hash of " << replayPath << " set to " << actual << "\n";
+    }
     return outcome.passed() ? 0 : FAILED;
+}
+
+int main(int argc, char** argv) {
+    return OutputCheck::finish("quillon-replay", toolMain(argc, argv));
 }

@@ -2,7 +2,9 @@
 // random keys (and each level's replay, to reach its exit) and reports frames,
 // level loads and resident memory. Works in a private temporary directory
 // (the log goes there) that links the game's data from --root.
+#include "OutputCheck.h"
 #include "SoakRunner.h"
+#include "SpriteCheck.h"
 #include "WorkDirectory.h"
 
 #include <chrono>
@@ -31,7 +33,8 @@ bool parseNumber(const char* text, long long& value) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+// Everything but the last check that the output was written.
+static int toolMain(int argc, char** argv) {
     long long frames = 100000, seed = 1, progressEvery = 0, maxGrowth = -1;
     std::string root = std::filesystem::current_path().string();
     for (int i = 1; i < argc; ++i) {
@@ -76,6 +79,11 @@ int main(int argc, char** argv) {
     SoakRunner::Report report;
     {
         Session session;
+        std::string problem;
+        if (!SpriteCheck::allLoaded(problem)) {
+            std::cerr << "quillon-soak: " << problem << "\n";
+            return 2;
+        }
         SoakRunner soak(session, static_cast<uint64_t>(seed), "Resources/levels/replays");
         if (progressEvery > 0) soak.setProgress(&std::cout, progressEvery);
         report = soak.run(frames);
@@ -100,4 +108,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     return 0;
+}
+
+int main(int argc, char** argv) {
+    return OutputCheck::finish("quillon-soak", toolMain(argc, argv));
 }
