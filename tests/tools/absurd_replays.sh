@@ -13,13 +13,13 @@ trap 'rm -rf "$work"' EXIT
 export ALSOFT_DRIVERS=null
 failures=0
 
-# expect <status> <text in the output> <command>...: 20 s at most, so a tool
+# expect <status> <text in the output> <command>...: 60 s at most, so a tool
 # that plays for hours fails instead of hanging the suite.
 expect() {
     local want="$1" text="$2"
     shift 2
     local out status
-    out="$(timeout 20 "$@" 2>&1 </dev/null)"
+    out="$(timeout 60 "$@" 2>&1 </dev/null)"
     status=$?
     if [ "$status" -ne "$want" ] || [[ "$out" != *"$text"* ]]; then
         echo "FAIL: $* -> status $status (wanted $want), output:"

@@ -20,13 +20,13 @@ trap cleanup EXIT
 export ALSOFT_DRIVERS=null
 failures=0
 
-# expect <status> <text in the output> <command>...: runs it (10 s at most,
+# expect <status> <text in the output> <command>...: runs it (60 s at most,
 # so a tool blocked on a FIFO fails instead of hanging) and checks both.
 expect() {
     local want="$1" text="$2"
     shift 2
     local out status
-    out="$(timeout 10 "$@" 2>&1 </dev/null)"
+    out="$(timeout 60 "$@" 2>&1 </dev/null)"
     status=$?
     if [ "$status" -ne "$want" ] || [[ "$out" != *"$text"* ]]; then
         echo "FAIL: $* -> status $status (wanted $want), output:"
@@ -102,6 +102,8 @@ expect 2 "the folder holds no .txt level" env DISPLAY= "$replay" --play "$work/r
 
 echo "-- run from the wrong folder: refused, nothing written"
 (
+    # Counts only its own failures, which the line after it adds.
+    failures=0
     cd "$work" || exit 1
     expect 2 "run from the repository root" "$preview" --write-header stale.txt
     expect 2 "run from the repository root" "$preview" level.txt

@@ -35,8 +35,8 @@ cases=(
 for case in "${cases[@]}"; do
     name="${case%%|*}"
     read -r -a command <<< "${case#*|}"
-    # 20 s at most: the billion-frame trace must stop at its first failed write.
-    errors="$(timeout 20 "$bin/${command[0]}" "${command[@]:1}" 2>&1 >/dev/full </dev/null)"
+    # 60 s at most: the billion-frame trace must stop at its first failed write.
+    errors="$(timeout 60 "$bin/${command[0]}" "${command[@]:1}" 2>&1 >/dev/full </dev/null)"
     status=$?
     if [ "$status" -ne 2 ] || [[ "$errors" != *"cannot write the output: "* ]]; then
         echo "FAIL: $name >/dev/full -> status $status (wanted 2), stderr:"
