@@ -4,6 +4,7 @@
 #include "LevelLint.h"
 #include "LintFileKind.h"
 #include "LintFix.h"
+#include "LogManager.h"
 #include "RegularFile.h"
 #include "Session.h"
 #include "SpriteCheck.h"
@@ -42,6 +43,8 @@ struct Input {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Its own log: the game's "quillon.log" beside it is the player's.
+    ql::LogManager::getInstance().setProgram("quillon-lint");
     std::vector<Input> inputs;
     bool game = false, fix = false;
     for (int i = 1; i < argc; ++i) {

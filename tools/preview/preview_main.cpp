@@ -2,6 +2,7 @@
 // level's 24 header lines. Run from the repository root.
 #include "AtomicFile.h"
 #include "LevelPreview.h"
+#include "LogManager.h"
 #include "PictureText.h"
 #include "RegularFile.h"
 #include "Session.h"
@@ -29,6 +30,8 @@ constexpr int BAD_INPUT = 2;
 } // namespace
 
 int main(int argc, char** argv) {
+    // Its own log: the game's "quillon.log" beside it is the player's.
+    ql::LogManager::getInstance().setProgram("quillon-preview");
     bool color = false, writeHeader = false;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {

@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 #include "LevelHash.h"
 #include "LevelSequence.h"
+#include "LogManager.h"
 #include "ProofFile.h"
 #include "RegularFile.h"
 #include "ReplayFile.h"
@@ -245,6 +246,8 @@ int playSequence(const std::vector<std::string>& arguments) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Its own log: the game's "quillon.log" beside it is the player's.
+    ql::LogManager::getInstance().setProgram("quillon-replay");
     bool traceOn = false, watchOn = false, rehash = false, force = false;
     std::vector<int> pictures;
     std::string replayPath, levelPath, recordPath;
