@@ -79,8 +79,10 @@ DataLocation::Choice DataLocation::apply() {
     if (choice.dataDirectory.empty()) return choice;
     ql::LogManager& log = ql::LogManager::getInstance();
     if (choice.logPath.empty()) {
-        std::fprintf(stderr, "%s: no place for the log (neither XDG_STATE_HOME nor HOME is set); running without a log\n",
-                     log.getProgram().c_str());
+        std::fprintf(
+            stderr,
+            "%s: no place for the log (neither XDG_STATE_HOME nor HOME is set); running without a log\n",
+            log.getProgram().c_str());
     } else {
         // A folder that cannot be made is left to the log's own open, which
         // says which path could not be written.
@@ -92,8 +94,9 @@ DataLocation::Choice DataLocation::apply() {
                                    ? std::string("$") + DATA_DIR_VARIABLE + " (" + choice.dataDirectory + ")"
                                    : workingDirectory() + " and " + choice.dataDirectory;
     if (!holdsData(choice.dataDirectory) || chdir(choice.dataDirectory.c_str()) != 0) {
-        choice.noData = std::string("cannot find the game's data (") + FONT_FILE + " and Resources/sprites/) in " +
-                        looked + ": run it from the folder that holds them, or set " + DATA_DIR_VARIABLE +
+        choice.noData = std::string("cannot find the game's data (") + FONT_FILE +
+                        " and Resources/sprites/) in " + looked +
+                        ": run it from the folder that holds them, or set " + DATA_DIR_VARIABLE +
                         " to that folder";
     }
     return choice;

@@ -51,9 +51,10 @@ int main(int argc, char** argv) {
         return NO_WINDOW;
     }
     if (StartupResources::load() != 0) {
-        reportFailure("none of the start-up sprites could be loaded from the game's data in " +
-                      std::string(where.dataDirectory.empty() ? "the working directory" : where.dataDirectory) +
-                      ": set " + DataLocation::DATA_DIR_VARIABLE + " to the folder that holds them");
+        reportFailure(
+            "none of the start-up sprites could be loaded from the game's data in " +
+            std::string(where.dataDirectory.empty() ? "the working directory" : where.dataDirectory) +
+            ": set " + DataLocation::DATA_DIR_VARIABLE + " to the folder that holds them");
         return NO_DATA;
     }
     new ql::Splash; // the title screen; it deletes itself on Enter

@@ -5,10 +5,10 @@
 
 #include <cctype>
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -122,7 +122,8 @@ INSTANTIATE_TEST_SUITE_P(
         OddLogCase{"Directory", [](const char* path) { std::filesystem::create_directory(path); }, false},
         OddLogCase{"FifoWithoutReader", [](const char* path) { ASSERT_EQ(mkfifo(path, 0600), 0); }, false},
         OddLogCase{"FifoWithReader", [](const char* path) { ASSERT_EQ(mkfifo(path, 0600), 0); }, true},
-        OddLogCase{"LinkToADevice", [](const char* path) { ASSERT_EQ(symlink("/dev/null", path), 0); }, false},
+        OddLogCase{"LinkToADevice", [](const char* path) { ASSERT_EQ(symlink("/dev/null", path), 0); },
+                   false},
         OddLogCase{"LinkToAFifoWithReader",
                    [](const char* path) {
                        ASSERT_EQ(mkfifo("elsewhere", 0600), 0);
@@ -140,9 +141,11 @@ TEST(LogManager, AnotherFailingPathIsSaidAgainAndAToolNamesItsOwnLog) {
     EXPECT_EQ(log.startUp(), -1);
     log.setFilePath("missing/y.log");
     EXPECT_EQ(log.startUp(), -1);
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(),
-              "quillon-lint: cannot write the log missing/x.log: No such file or directory; running without a log\n"
-              "quillon-lint: cannot write the log missing/y.log: No such file or directory; running without a log\n");
+    EXPECT_EQ(
+        ::testing::internal::GetCapturedStderr(),
+        "quillon-lint: cannot write the log missing/x.log: No such file or directory; running without a log\n"
+        "quillon-lint: cannot write the log missing/y.log: No such file or directory; running without a "
+        "log\n");
     // An empty path is a choice made and said elsewhere: no word here.
     log.setFilePath("");
     ::testing::internal::CaptureStderr();

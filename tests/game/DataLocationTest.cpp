@@ -44,10 +44,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The repository root: nothing moves.
         ChoiceCase{"WorkingDirectoryHoldsData", true, nullptr, "/state", "/home/u", "", "quillon.log"},
-        ChoiceCase{"WorkingDirectoryHoldsDataEmptyOverride", true, "", "/state", "/home/u", "", "quillon.log"},
+        ChoiceCase{"WorkingDirectoryHoldsDataEmptyOverride", true, "", "/state", "/home/u", "",
+                   "quillon.log"},
         // What the player named wins over what the working directory holds.
-        ChoiceCase{"OverrideWinsOverTheWorkingDirectory", true, "/elsewhere", "/state", "/home/u", "/elsewhere",
-                   "/state/quillon/quillon.log"},
+        ChoiceCase{"OverrideWinsOverTheWorkingDirectory", true, "/elsewhere", "/state", "/home/u",
+                   "/elsewhere", "/state/quillon/quillon.log"},
         ChoiceCase{"Installed", false, nullptr, nullptr, "/home/u", "/usr/share/quillon",
                    "/home/u/.local/state/quillon/quillon.log"},
         ChoiceCase{"StateHomeWins", false, nullptr, "/st", "/home/u", "/usr/share/quillon",
@@ -78,12 +79,16 @@ TEST(DataLocation, AFolderHoldsTheDataOnlyWithTheFontAndASprite) {
         {"FontAlone", {"Resources/sprites"}, {"ql-font.ttf"}, false},
         {"SpritesWithoutFont", {"Resources/sprites"}, {"Resources/sprites/player-spr.txt"}, false},
         {"ASpriteDirectoryIsNoSprite", {"Resources/sprites/player-spr.txt"}, {"ql-font.ttf"}, false},
-        {"FontAndOneSprite", {"Resources/sprites"}, {"ql-font.ttf", "Resources/sprites/player-spr.txt"}, true},
+        {"FontAndOneSprite",
+         {"Resources/sprites"},
+         {"ql-font.ttf", "Resources/sprites/player-spr.txt"},
+         true},
         {"FontAndTheGameOverPicture", {}, {"ql-font.ttf", "vGameOver.txt"}, true},
     };
     for (const Case& c : cases) {
         const std::string folder = std::string("case-") + c.name;
-        for (const char* directory : c.directories) std::filesystem::create_directories(folder + "/" + directory);
+        for (const char* directory : c.directories)
+            std::filesystem::create_directories(folder + "/" + directory);
         std::filesystem::create_directories(folder);
         for (const char* file : c.files) testsupport::writeFile(folder + "/" + file, "x");
         EXPECT_EQ(DataLocation::holdsData(folder), c.holds) << c.name;
@@ -139,7 +144,10 @@ TEST_F(DataLocationApply, NoDataIsReportedWithWhereItLookedAndHowToPointAtIt) {
     };
     const Case cases[] = {
         // An explicit directory wins even over a working directory with data.
-        {"OverrideWithoutData", "/nonexistent", false, {"$QUILLON_DATA_DIR (/nonexistent)", "QUILLON_DATA_DIR"}},
+        {"OverrideWithoutData",
+         "/nonexistent",
+         false,
+         {"$QUILLON_DATA_DIR (/nonexistent)", "QUILLON_DATA_DIR"}},
         {"EmptyResourcesHereOverrideWithData", QUILLON_SOURCE_DIR, true, {}},
         {"EmptyResourcesHereNoInstall",
          nullptr,
