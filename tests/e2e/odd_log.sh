@@ -26,8 +26,9 @@ level=tests/data/tools/walk.txt
 run() {
     local log="$1" want="$2"
     shift 2
-    # Before the mend a FIFO log blocked here until killed: a timeout is a failure.
-    timeout 20 env -u DISPLAY "$@" > out.txt 2> err.txt
+    # Before the mend a FIFO log blocked here, and the game sat out the first
+    # SIGTERM too (its open restarted): a timeout, then a kill, is a failure.
+    timeout -k 5 20 env -u DISPLAY "$@" > out.txt 2> err.txt
     local status=$?
     [ "$status" -eq "$want" ] || fail "$log, $*: status $status, wanted $want: $(head -c 300 err.txt)"
     [ "$(grep -c "cannot write the log $log: not a regular file; running without a log" err.txt)" -eq 1 ] ||
@@ -50,13 +51,13 @@ rm -rf ./*.log
 
 # The state folder is a file: the line names the path it could not write.
 mkdir elsewhere && echo "not a folder" > state
-(cd elsewhere && timeout 20 env -u DISPLAY XDG_STATE_HOME="$work/state" QUILLON_DATA_DIR="$work" "$game" \
+(cd elsewhere && timeout -k 5 20 env -u DISPLAY XDG_STATE_HOME="$work/state" QUILLON_DATA_DIR="$work" "$game" \
     > ../out.txt 2> ../err.txt)
 [ "$(head -n1 err.txt)" = "quillon: cannot write the log $work/state/quillon/quillon.log: Not a directory; running without a log" ] ||
     fail "a state folder that is a file: $(cat err.txt)"
 [ "$(wc -l < err.txt)" -eq 2 ] && [ "$(tail -n1 err.txt)" = "$no_display" ] || fail "then: $(cat err.txt)"
 # No HOME and no XDG_STATE_HOME: said once, the game goes on.
-(cd elsewhere && timeout 20 env -u DISPLAY -u HOME -u XDG_STATE_HOME QUILLON_DATA_DIR="$work" "$game" \
+(cd elsewhere && timeout -k 5 20 env -u DISPLAY -u HOME -u XDG_STATE_HOME QUILLON_DATA_DIR="$work" "$game" \
     > ../out.txt 2> ../err.txt)
 [ "$(head -n1 err.txt)" = "quillon: no place for the log (neither XDG_STATE_HOME nor HOME is set); running without a log" ] &&
     [ "$(wc -l < err.txt)" -eq 2 ] || fail "no HOME: $(cat err.txt)"
