@@ -8,6 +8,7 @@
 #include "StopSignal.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -51,10 +52,11 @@ int main(int argc, char** argv) {
         return NO_WINDOW;
     }
     if (StartupResources::load() != 0) {
-        reportFailure(
-            "none of the start-up sprites could be loaded from the game's data in " +
-            std::string(where.dataDirectory.empty() ? "the working directory" : where.dataDirectory) +
-            ": set " + DataLocation::DATA_DIR_VARIABLE + " to the folder that holds them");
+        // The data directory, if any, has been entered: the working directory is where it looked.
+        std::error_code ignored;
+        reportFailure("none of the start-up sprites could be loaded from the game's data in " +
+                      std::filesystem::current_path(ignored).string() + ": set " +
+                      DataLocation::DATA_DIR_VARIABLE + " to the folder that holds them");
         return NO_DATA;
     }
     new ql::Splash; // the title screen; it deletes itself on Enter
