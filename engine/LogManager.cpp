@@ -1,7 +1,12 @@
 #include "LogManager.h"
 
+#include <cerrno>
 #include <cstdarg>
+#include <cstring>
 #include <ctime>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ql {
 
@@ -18,10 +23,50 @@ LogManager::~LogManager() {
 
 int LogManager::startUp() {
     closeFile();
-    logFile = std::fopen(filePath.c_str(), "w");
-    if (!logFile) return -1;
+    openFailure.clear();
+    if (filePath.empty()) return -1;
+    logFile = openRegularFile();
+    if (!logFile) {
+        // Said once: a program that restarts its log must not repeat it.
+        if (pathReported != filePath)
+            std::fprintf(stderr, "%s: %s; running without a log\n", program.c_str(), openFailure.c_str());
+        pathReported = filePath;
+        return -1;
+    }
+    pathReported.clear();
     started = true;
     return 0;
+}
+
+void LogManager::setProgram(const std::string& name) {
+    program = name;
+    setFilePath(name + ".log");
+}
+
+std::FILE* LogManager::openRegularFile() {
+    // Non-blocking, so a FIFO without a reader fails at once instead of
+    // waiting for one; O_TRUNC leaves anything but a regular file alone.
+    const int fd = open(filePath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const bool notRegular = errno == ENXIO || errno == EISDIR;
+        openFailure = "cannot write the log " + filePath + ": " +
+                      (notRegular ? std::string("not a regular file") : std::strerror(errno));
+        return nullptr;
+    }
+    // What was opened is checked, not the name: it may have changed since.
+    struct stat info {};
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        close(fd);
+        openFailure = "cannot write the log " + filePath + ": not a regular file";
+        return nullptr;
+    }
+    fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    std::FILE* file = fdopen(fd, "w");
+    if (!file) {
+        openFailure = "cannot write the log " + filePath + ": " + std::strerror(errno);
+        close(fd);
+    }
+    return file;
 }
 
 void LogManager::shutDown() {

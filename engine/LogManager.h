@@ -8,8 +8,10 @@
 
 namespace ql {
 
-/// Name of the log file, in the working directory unless setFilePath names
-/// another place before start-up.
+/// The game's name, which names its log file and starts its lines on stderr.
+constexpr const char* PROGRAM_NAME = "quillon";
+/// Name of the game's log file, in the working directory unless setFilePath
+/// names another place before start-up. A tool names its own (setProgram).
 constexpr const char* LOG_FILE_NAME = "quillon.log";
 /// Copies of one message written in a row before the rest are only counted:
 /// far more than a data file with a few faults writes (a sprite with four bad
@@ -29,8 +31,10 @@ public:
     static LogManager& getInstance();
     ~LogManager() override;
 
-    /// Opens (creates or empties) the log file. -1 when it cannot be opened;
-    /// writeLog then writes nothing.
+    /// Opens (creates or empties) the log file. -1 when it cannot be opened
+    /// or is not a regular file (a FIFO, a directory, a device: none is opened,
+    /// so nothing blocks on it); writeLog then writes nothing, and one line on
+    /// stderr, once per path, names the path and why.
     int startUp() override;
     /// Reports copies still counted, then closes the file if it is open.
     void shutDown() override;
@@ -38,8 +42,21 @@ public:
     /// Where the next startUp opens the log: LOG_FILE_NAME (in the working
     /// directory) unless changed. An installed game sets a path in the user's
     /// state directory here before start-up.
-    void setFilePath(const std::string& path) { filePath = path; }
+    /// An empty path opens no log, without a word: the caller has said why.
+    void setFilePath(const std::string& path) {
+        filePath = path;
+        pathReported.clear();
+    }
     const std::string& getFilePath() const { return filePath; }
+
+    /// Names the program: its lines on stderr start with "<name>: " and its
+    /// log is "<name>.log" in the working directory. Each tool calls it
+    /// first thing, so it never empties the game's "quillon.log".
+    void setProgram(const std::string& name);
+    const std::string& getProgram() const { return program; }
+
+    /// Why the last startUp opened no log, as one line; empty when it did.
+    const std::string& getOpenFailure() const { return openFailure; }
 
     /// With flushing on, every line reaches the disk as soon as it is written;
     /// turning it on also writes out the lines written before.
@@ -61,8 +78,13 @@ private:
     // Writes the count of the copies held back, if any.
     void reportRepeats();
     void closeFile();
+    // Opens filePath for writing, emptied, only when it is a regular file.
+    std::FILE* openRegularFile();
 
     std::string filePath = LOG_FILE_NAME;
+    std::string program = PROGRAM_NAME;
+    std::string openFailure;
+    std::string pathReported; // the last path whose failure went to stderr
     bool flushEachLine = false;
     std::FILE* logFile = nullptr;
     std::string lastMessage;

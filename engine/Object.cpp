@@ -42,7 +42,8 @@ Object& Object::operator=(const Object& other) {
     altitude = other.altitude;
     solidity = other.solidity;
     transparency = other.transparency;
-    ownedByWorld = other.ownedByWorld;
+    // Who deletes an object depends on where it lives, not on what it holds:
+    // a member given a heap object's fields must stay out of the world's hands.
     WorldManager::getInstance().objectPlaced(this);
     return *this;
 }

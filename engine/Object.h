@@ -28,7 +28,9 @@ public:
     Object();
     virtual ~Object();
 
-    /// Copies every field; world membership stays each object's own.
+    /// Copies the fields that describe the object (type, box, position,
+    /// velocity, sprite and animation, altitude, solidity, transparency).
+    /// World membership and ownership stay each object's own.
     Object& operator=(const Object& other);
     Object(const Object&) = delete;
 

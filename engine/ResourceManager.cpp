@@ -158,7 +158,9 @@ int ResourceManager::loadSound(std::string path, std::string name) {
     if (soundCount == MAX_SOUNDS) return -1;
     SoundEntry& entry = sounds[soundCount];
     prepareSlot(entry);
-    AudioErrorMute mute(noAudioDevice);
+    // Without a device SFML opens a throwaway one for every buffer it fills,
+    // and each attempt has OpenAL and ALSA write their search to stderr.
+    AudioErrorMute mute(noAudioDevice, AudioErrorMute::ALL_OUTPUT);
     // The decoders wait forever on a directory or a FIFO: such paths fail
     // before them, like a missing file.
     if (!isReadableFile(path) || !entry.buffer->loadFromFile(path)) return -1;
@@ -172,11 +174,13 @@ void ResourceManager::prepareSlot(SoundEntry& entry) {
     if (entry.buffer) return;
     if (!audioChecked) {
         // The first OpenAL object opens the device; SFML reports a failure
-        // on its error stream, caught here.
-        AudioErrorMute probe(true);
+        // on its error stream, and the libraries below it (OpenAL, ALSA)
+        // write their search straight to stderr: all of it is caught here.
+        AudioErrorMute probe(true, AudioErrorMute::ALL_OUTPUT);
         entry.buffer = std::make_unique<sf::SoundBuffer>();
         entry.sound = std::make_unique<sf::Sound>();
         audioChecked = true;
+        probe.restoreDescriptor();
         noAudioDevice = probe.captured().find("Failed to open the audio device") != std::string::npos;
         if (noAudioDevice) LogManager::getInstance().writeLog("no audio device: the sounds are silent");
         return;

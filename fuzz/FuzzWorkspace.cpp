@@ -82,6 +82,7 @@ void enter(int* argc, char*** argv) {
     }
     workDirectory = directory;
     std::atexit(removeWorkDirectory);
+    ql::LogManager::getInstance().setProgram("quillon-fuzz");
     const std::string source = QUILLON_SOURCE_DIR;
     for (const char* name : {"Resources", "Resource", "vGameOver.txt", "ql-font.ttf"})
         if (symlink((source + "/" + name).c_str(), name) != 0) {

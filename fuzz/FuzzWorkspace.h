@@ -7,7 +7,7 @@
 
 /// Where a fuzz target works: a private temporary directory, entered once at
 /// start, holding links to the game's data (Resources, Resource, vGameOver.txt,
-/// ql-font.ttf) so the real relative paths work, the log "quillon.log" and
+/// ql-font.ttf) so the real relative paths work, the log "quillon-fuzz.log" and
 /// the input file. Nothing is written anywhere else.
 namespace fuzzworkspace {
 

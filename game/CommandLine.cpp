@@ -25,11 +25,13 @@ bool CommandLine::answer(int argc, const char* const* argv, std::FILE* out) {
                          "Keys: A and D walk, Space jumps, F pushes a cube, L restarts the level,\n"
                          "Enter leaves the title screen, Escape quits.\n"
                          "\n"
-                         "Run from a folder holding the game's data (\"Resources\"), the game reads it\n"
-                         "there and writes quillon.log there. Otherwise it reads %s\n"
-                         "(or $%s) and writes its log to $XDG_STATE_HOME/quillon/quillon.log\n"
-                         "(default ~/.local/state/quillon/quillon.log).\n",
-                         DataLocation::installedDataDirectory().c_str(), DataLocation::DATA_DIR_VARIABLE);
+                         "The data is read from $%s when it is set; else from the working\n"
+                         "directory when it holds the data (ql-font.ttf and Resources), and the log\n"
+                         "quillon.log is written there; else from %s.\n"
+                         "With the data elsewhere the log is $XDG_STATE_HOME/quillon/quillon.log\n"
+                         "(default ~/.local/state/quillon/quillon.log). Without its data the game\n"
+                         "says where it looked and exits with status 1.\n",
+                         DataLocation::DATA_DIR_VARIABLE, DataLocation::installedDataDirectory().c_str());
             return true;
         }
     }

@@ -5,22 +5,28 @@
 
 /// Where the game reads its data and writes its log.
 ///
-/// Run from a folder that holds the data (a "Resources" directory, as the
-/// repository root does), the game reads it there and writes "quillon.log"
-/// there, as it always has. Run from anywhere else, it reads the installed
-/// data directory (QUILLON_DATA_DIR from the environment, else the one fixed
-/// at build time) and writes its log in the user's state directory, never in
-/// the working directory or the read-only data directory.
+/// QUILLON_DATA_DIR, when set, names the data and nothing else is tried.
+/// Otherwise a working directory that holds the data (the font and the
+/// start-up sprites, as the repository root does) is used, and the game
+/// writes "quillon.log" there, as it always has. Otherwise it reads the data
+/// directory fixed at build time. Whenever the data lies elsewhere, the log
+/// goes to the user's state directory, never to the working directory or the
+/// read-only data directory.
 class DataLocation {
 public:
     /// Environment variable that overrides the installed data directory.
     static constexpr const char* DATA_DIR_VARIABLE = "QUILLON_DATA_DIR";
+    /// The font, which the data must hold besides its sprites.
+    static constexpr const char* FONT_FILE = "ql-font.ttf";
 
     struct Choice {
         /// Directory to change into before start-up; empty: stay where we are.
         std::string dataDirectory;
         /// The log's path; empty when there is nowhere to put it (no log).
         std::string logPath;
+        /// Set by apply: why no data was found, as one line naming where it
+        /// looked and how to point the game at it; empty when it was found.
+        std::string noData;
     };
 
     /// The decision alone, from the facts: whether the working directory
@@ -33,7 +39,9 @@ public:
     /// "$HOME/.local/state/quillon"; empty when neither is usable.
     static std::string stateDirectory(const char* stateHome, const char* home);
 
-    /// Whether directory holds the game's data (its "Resources" directory).
+    /// Whether directory holds the game's data: the font and at least one of
+    /// the start-up sprites as a readable regular file. A bare or empty
+    /// "Resources" folder does not count.
     static bool holdsData(const std::string& directory);
 
     /// Creates path and its missing parents (mode 0700 for the new ones).
@@ -43,7 +51,8 @@ public:
     /// Chooses from this process's working directory and environment, then
     /// acts on it: creates the state directory, points the log manager at the
     /// log path and changes into the data directory. Call before start-up.
-    /// The choice made (a data directory that cannot be entered is left empty).
+    /// No place for the log is said on stderr at once; missing data only in
+    /// the result's noData, for the caller to report once the log is open.
     static Choice apply();
 
     /// The data directory fixed at build time.

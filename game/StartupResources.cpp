@@ -53,10 +53,13 @@ const char* const StartupResources::LEVELS[LEVEL_COUNT] = {
     "Resources/levels/Spring Belt Challenge 2.txt", "Resources/levels/Spring Belt Challenge 1.txt",
 };
 
-void StartupResources::loadResources() {
+int StartupResources::loadResources() {
     ql::ResourceManager& resources = ql::ResourceManager::getInstance();
-    for (const Entry& sprite : SPRITES) resources.loadSprite(sprite.path, sprite.name);
+    int loaded = 0;
+    for (const Entry& sprite : SPRITES)
+        if (resources.loadSprite(sprite.path, sprite.name) == 0) ++loaded;
     for (const Entry& sound : SOUNDS) resources.loadSound(sound.path, sound.name);
+    return loaded;
 }
 
 int StartupResources::loadJumpSound() {
@@ -67,7 +70,8 @@ void StartupResources::registerLevels() {
     for (const char* path : LEVELS) LevelParser::getInstance().addLevel(path);
 }
 
-void StartupResources::load() {
-    loadResources();
+int StartupResources::load() {
+    if (loadResources() == 0) return -1;
     registerLevels();
+    return 0;
 }

@@ -24,8 +24,9 @@ public:
     static const Entry JUMP_SOUND;
 
     /// Loads every sprite, then every sound; a row that fails is skipped
-    /// without a word (the readers log their own format errors).
-    static void loadResources();
+    /// without a word (the readers log their own format errors). The number
+    /// of sprites loaded: 0 means the data is not there at all.
+    static int loadResources();
     /// Registers the level paths with the LevelParser (creating it, and with
     /// it the Player and the Exit, which need their sprites loaded first).
     static void registerLevels();
@@ -33,7 +34,9 @@ public:
     /// as the game does on every Enter). 0, or -1 when the file does not load.
     static int loadJumpSound();
     /// Resources first, then levels: the program's start-up routine.
-    static void load();
+    /// 0, or -1 when none of the sprites loaded (the levels are then not
+    /// registered: there is no game to play).
+    static int load();
 };
 
 #endif

@@ -8,32 +8,57 @@
 #include "StopSignal.h"
 
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 namespace {
 
 // No window: nobody could see the game or end it, so it says why and stops.
 constexpr int NO_WINDOW = 1;
+// No data: a black window that only Escape ends would hide the fault.
+constexpr int NO_DATA = 1;
 // The status of a program ended by a signal, as a shell reports it: a script
 // tells an interrupted game from one quit with Escape (0).
 constexpr int SIGNAL_STATUS_BASE = 128;
 
+// One line on stderr and the same in the log (flushed), for a start that stops.
+void reportFailure(const std::string& line) {
+    std::fprintf(stderr, "%s\n", line.c_str());
+    ql::LogManager::getInstance().writeLog("%s", line.c_str());
+}
+
 } // namespace
 
-// "--help" and "--version" answer; other arguments are ignored. The data and
-// the log stay in the working directory when it holds the data (DataLocation).
+// "--help" and "--version" answer; other arguments are ignored. Where the data
+// and the log are is DataLocation's choice.
 int main(int argc, char** argv) {
     if (CommandLine::answer(argc, argv, stdout)) return 0;
     ql::StopSignal::install();
     ql::GameManager& game = ql::GameManager::getInstance();
-    DataLocation::apply();
+    const DataLocation::Choice where = DataLocation::apply();
+    ql::LogManager& log = ql::LogManager::getInstance();
+    if (!where.noData.empty()) {
+        // Only the log is started: a window would flash up for nothing.
+        log.startUp();
+        log.setFlush(true);
+        reportFailure(where.noData);
+        return NO_DATA;
+    }
     game.startUp();
-    ql::LogManager::getInstance().setFlush(true);
+    log.setFlush(true);
     const ql::DisplayManager& display = ql::DisplayManager::getInstance();
     if (!display.getWindow()) {
         std::fprintf(stderr, "%s\n", display.getWindowFailure().c_str());
         return NO_WINDOW;
     }
-    StartupResources::load();
+    if (StartupResources::load() != 0) {
+        // The data directory, if any, has been entered: the working directory is where it looked.
+        std::error_code ignored;
+        reportFailure("none of the start-up sprites could be loaded from the game's data in " +
+                      std::filesystem::current_path(ignored).string() + ": set " +
+                      DataLocation::DATA_DIR_VARIABLE + " to the folder that holds them");
+        return NO_DATA;
+    }
     new ql::Splash; // the title screen; it deletes itself on Enter
     game.run();
     // The log is closed, with every line, when its manager is destroyed at exit.

@@ -21,19 +21,19 @@ while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do numbe
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-# check <name> <expected status> <expected stderr line> <expected log line> <command...>
+# check <name> <expected status> <expected stderr line> <expected log line> <log file> <command...>
 check() {
-    local name="$1" want_status="$2" want_line="$3" want_log="$4"
-    shift 4
-    rm -f quillon.log
+    local name="$1" want_status="$2" want_line="$3" want_log="$4" log="$5"
+    shift 5
+    rm -f "$log"
     # Before the mend these ran until killed: the timeout turns that into a failure.
     timeout 20 "$@" > out.txt 2> err.txt
     local status=$?
     [ "$status" -eq "$want_status" ] || fail "$name: status $status, wanted $want_status"
     [ "$(cat err.txt)" = "$want_line" ] || fail "$name: stderr was: $(cat err.txt)"
     [ -s out.txt ] && fail "$name: stdout was: $(cat out.txt)"
-    [ "$(cut -c11- quillon.log 2>/dev/null)" = "I STARTED
-$want_log" ] || fail "$name: the log was: $(cat quillon.log 2>/dev/null)"
+    [ "$(cut -c11- "$log" 2>/dev/null)" = "I STARTED
+$want_log" ] || fail "$name: the log $log was: $(cat "$log" 2>/dev/null)"
 }
 
 unset_line="cannot open a window: no X display (is DISPLAY set?)"
@@ -44,10 +44,10 @@ for mode in unset empty far; do
     empty) run=(env DISPLAY=); line="$unset_line" ;;
     far) run=(env DISPLAY=":$number"); line="$far_line" ;;
     esac
-    check "game, DISPLAY $mode" 1 "$line" "$line" "${run[@]}" "$game"
-    check "replay --level --watch, DISPLAY $mode" 4 "quillon-replay: $line" "$line" \
+    check "game, DISPLAY $mode" 1 "$line" "$line" quillon.log "${run[@]}" "$game"
+    check "replay --level --watch, DISPLAY $mode" 4 "quillon-replay: $line" "$line" quillon-replay.log \
         "${run[@]}" "$replay" --level tests/data/tools/walk.txt --watch
-    check "replay --watch, DISPLAY $mode" 4 "quillon-replay: $line" "$line" \
+    check "replay --watch, DISPLAY $mode" 4 "quillon-replay: $line" "$line" quillon-replay.log \
         "${run[@]}" "$replay" tests/data/tools/walk.replay --watch
 done
 

@@ -79,7 +79,6 @@ TEST_F(BroadPhaseTest, FollowsEveryChangeOfPlaceAndBox) {
     copied.setOwnedByWorld(false);
     copied.setPosition(Vector(70, 0));
     *other = copied; // takes the copy's position and 1 x 1 box
-    other->setOwnedByWorld(true);
     EXPECT_EQ(world.collisionsAt(mover, probe).getCount(), 0);
     EXPECT_EQ(world.collisionsAt(mover, Vector(70, 0)).getCount(), 2);
 

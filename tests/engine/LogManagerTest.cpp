@@ -4,8 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -76,13 +79,78 @@ TEST(LogManager, StartUpEmptiesAnOldLogAndWritingWithoutAFileIsHarmless) {
     EXPECT_EQ(rawLog(), "");
 }
 
-TEST(LogManager, ALogThatCannotBeOpenedFailsStartUpAndWritingIsHarmless) {
-    std::filesystem::create_directory(ql::LOG_FILE_NAME); // a directory cannot be opened for writing
+// A log path that is not a regular file is never opened: a FIFO would block
+// the program (or, with a reader, swallow the log), a directory or a device
+// is no log. Each is said once on stderr, and the program runs on without.
+struct OddLogCase {
+    const char* name;
+    void (*make)(const char* path);
+    bool reader; // a FIFO with a reader opens for writing; one without blocks
+};
+
+void PrintTo(const OddLogCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class LogPathNotAFile : public ::testing::TestWithParam<OddLogCase> {};
+
+TEST_P(LogPathNotAFile, IsNotOpenedAndIsSaidOnceOnStderr) {
+    GetParam().make(ql::LOG_FILE_NAME);
+    const int reader = GetParam().reader ? open(ql::LOG_FILE_NAME, O_RDONLY | O_NONBLOCK) : -1;
     ql::LogManager& log = ql::LogManager::getInstance();
+    // A hang guard, not a wait: the open must come back at once.
+    alarm(60);
+    ::testing::internal::CaptureStderr();
     EXPECT_EQ(log.startUp(), -1);
     EXPECT_EQ(log.writeLog("nowhere to go %d", 1), 0);
+    EXPECT_EQ(log.startUp(), -1); // a restarted log says nothing more
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    alarm(0);
+    EXPECT_EQ(said, "quillon: cannot write the log quillon.log: not a regular file; running without a log\n");
+    EXPECT_NE(log.getOpenFailure().find("quillon.log"), std::string::npos);
+    if (reader >= 0) {
+        char byte;
+        EXPECT_LE(read(reader, &byte, 1), 0) << "the FIFO received the log";
+        close(reader);
+    }
     log.shutDown();
-    std::filesystem::remove(ql::LOG_FILE_NAME);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, LogPathNotAFile,
+    ::testing::Values(
+        OddLogCase{"Directory", [](const char* path) { std::filesystem::create_directory(path); }, false},
+        OddLogCase{"FifoWithoutReader", [](const char* path) { ASSERT_EQ(mkfifo(path, 0600), 0); }, false},
+        OddLogCase{"FifoWithReader", [](const char* path) { ASSERT_EQ(mkfifo(path, 0600), 0); }, true},
+        OddLogCase{"LinkToADevice", [](const char* path) { ASSERT_EQ(symlink("/dev/null", path), 0); },
+                   false},
+        OddLogCase{"LinkToAFifoWithReader",
+                   [](const char* path) {
+                       ASSERT_EQ(mkfifo("elsewhere", 0600), 0);
+                       ASSERT_EQ(symlink("elsewhere", path), 0);
+                   },
+                   true}),
+    [](const ::testing::TestParamInfo<OddLogCase>& info) { return std::string(info.param.name); });
+
+TEST(LogManager, AnotherFailingPathIsSaidAgainAndAToolNamesItsOwnLog) {
+    ql::LogManager& log = ql::LogManager::getInstance();
+    log.setProgram("quillon-lint");
+    EXPECT_EQ(log.getFilePath(), "quillon-lint.log");
+    log.setFilePath("missing/x.log");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(log.startUp(), -1);
+    log.setFilePath("missing/y.log");
+    EXPECT_EQ(log.startUp(), -1);
+    EXPECT_EQ(
+        ::testing::internal::GetCapturedStderr(),
+        "quillon-lint: cannot write the log missing/x.log: No such file or directory; running without a log\n"
+        "quillon-lint: cannot write the log missing/y.log: No such file or directory; running without a "
+        "log\n");
+    // An empty path is a choice made and said elsewhere: no word here.
+    log.setFilePath("");
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(log.startUp(), -1);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(LogManager, AFilePathSetBeforeStartUpIsWhereTheLogGoesAndNotTheWorkingDirectory) {

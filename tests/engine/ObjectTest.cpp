@@ -74,6 +74,51 @@ TEST_F(ObjectTest, SetSpriteSizesTheBoxAndKeepsTheCorner) {
     EXPECT_EQ(object.getBox().corner, Vector(-1, 0.5f));
 }
 
+// Assignment hands over what an object looks like and how it moves; who
+// deletes it stays with where it lives, in both directions.
+TEST_F(ObjectTest, AssignmentCopiesTheFieldsButNotTheOwnership) {
+    ql::Sprite sprite(1);
+    sprite.setWidth(3);
+    sprite.setHeight(2);
+    auto* heap = new ql::Object;
+    heap->setType("Cube");
+    heap->setPosition(Vector(7, 9));
+    heap->setVelocity(Vector(0, -2));
+    heap->setSprite(&sprite);
+    heap->setSpriteSlowdown(4);
+    heap->setSpriteIndex(1);
+    heap->setSpriteCentered(true);
+    heap->setAltitude(3);
+    heap->setSolidity(ql::SOFT);
+    heap->setTransparency('#');
+    ql::Object member;
+    member.setOwnedByWorld(false);
+
+    member = *heap;
+    EXPECT_EQ(member.getType(), "Cube");
+    EXPECT_EQ(member.getPosition(), Vector(7, 9));
+    EXPECT_EQ(member.getSpeed(), 2);
+    EXPECT_EQ(member.getDirection(), Vector(0, -1));
+    EXPECT_EQ(member.getSprite(), &sprite);
+    EXPECT_EQ(member.getBox().horizontal, 3);
+    EXPECT_EQ(member.getSpriteSlowdown(), 4);
+    EXPECT_EQ(member.getSpriteIndex(), 1);
+    EXPECT_TRUE(member.getSpriteCentered());
+    EXPECT_EQ(member.getAltitude(), 3);
+    EXPECT_EQ(member.getSolidity(), ql::SOFT);
+    EXPECT_EQ(member.getTransparency(), '#');
+    EXPECT_FALSE(member.isOwnedByWorld());
+    // The deletion pass must never be handed an object it did not make.
+    EXPECT_EQ(world.queueDelete(&member), -1);
+
+    *heap = member;
+    EXPECT_TRUE(heap->isOwnedByWorld());
+    ASSERT_EQ(world.queueDelete(heap), 0);
+    world.deleteQueued();
+    EXPECT_FALSE(world.liveObjects().contains(heap));
+    EXPECT_TRUE(world.liveObjects().contains(&member));
+}
+
 TEST_F(ObjectTest, ObjectsJoinTheWorldInOrderAndLeaveKeepingTheOthersOrder) {
     auto a = std::make_unique<ql::Object>();
     auto b = std::make_unique<ql::Object>();

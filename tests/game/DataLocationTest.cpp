@@ -42,8 +42,13 @@ TEST_P(DataLocationChoice, PicksTheDataAndTheLog) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, DataLocationChoice,
     ::testing::Values(
-        // The repository root: nothing moves, whatever the environment says.
-        ChoiceCase{"WorkingDirectoryHoldsData", true, "/elsewhere", "/state", "/home/u", "", "quillon.log"},
+        // The repository root: nothing moves.
+        ChoiceCase{"WorkingDirectoryHoldsData", true, nullptr, "/state", "/home/u", "", "quillon.log"},
+        ChoiceCase{"WorkingDirectoryHoldsDataEmptyOverride", true, "", "/state", "/home/u", "",
+                   "quillon.log"},
+        // What the player named wins over what the working directory holds.
+        ChoiceCase{"OverrideWinsOverTheWorkingDirectory", true, "/elsewhere", "/state", "/home/u",
+                   "/elsewhere", "/state/quillon/quillon.log"},
         ChoiceCase{"Installed", false, nullptr, nullptr, "/home/u", "/usr/share/quillon",
                    "/home/u/.local/state/quillon/quillon.log"},
         ChoiceCase{"StateHomeWins", false, nullptr, "/st", "/home/u", "/usr/share/quillon",
@@ -58,6 +63,38 @@ INSTANTIATE_TEST_SUITE_P(
                    "/home/u/.local/state/quillon/quillon.log"},
         ChoiceCase{"NoHomeNoStateMeansNoLog", false, nullptr, nullptr, nullptr, "/usr/share/quillon", ""}),
     [](const ::testing::TestParamInfo<ChoiceCase>& info) { return std::string(info.param.name); });
+
+// Only a folder with the font and the sprites is the data; an empty
+// "Resources" folder (left by an old install, or made by hand) is not.
+TEST(DataLocation, AFolderHoldsTheDataOnlyWithTheFontAndASprite) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> directories;
+        std::vector<const char*> files;
+        bool holds;
+    };
+    const Case cases[] = {
+        {"Nothing", {}, {}, false},
+        {"EmptyResources", {"Resources/sprites"}, {}, false},
+        {"FontAlone", {"Resources/sprites"}, {"ql-font.ttf"}, false},
+        {"SpritesWithoutFont", {"Resources/sprites"}, {"Resources/sprites/player-spr.txt"}, false},
+        {"ASpriteDirectoryIsNoSprite", {"Resources/sprites/player-spr.txt"}, {"ql-font.ttf"}, false},
+        {"FontAndOneSprite",
+         {"Resources/sprites"},
+         {"ql-font.ttf", "Resources/sprites/player-spr.txt"},
+         true},
+        {"FontAndTheGameOverPicture", {}, {"ql-font.ttf", "vGameOver.txt"}, true},
+    };
+    for (const Case& c : cases) {
+        const std::string folder = std::string("case-") + c.name;
+        for (const char* directory : c.directories)
+            std::filesystem::create_directories(folder + "/" + directory);
+        std::filesystem::create_directories(folder);
+        for (const char* file : c.files) testsupport::writeFile(folder + "/" + file, "x");
+        EXPECT_EQ(DataLocation::holdsData(folder), c.holds) << c.name;
+    }
+    EXPECT_TRUE(DataLocation::holdsData(QUILLON_SOURCE_DIR));
+}
 
 TEST(DataLocation, MakeDirectoriesCreatesParentsAndRefusesAFileInTheWay) {
     const std::string base = std::filesystem::current_path().string();
@@ -87,11 +124,58 @@ protected:
 
 TEST_F(DataLocationApply, AFolderWithTheDataKeepsTheDataAndTheLogWhereTheyAre) {
     const std::filesystem::path here = std::filesystem::current_path();
-    setenv(DataLocation::DATA_DIR_VARIABLE, "/nonexistent", 1);
     const DataLocation::Choice choice = DataLocation::apply();
     EXPECT_EQ(choice.dataDirectory, "");
+    EXPECT_EQ(choice.noData, "");
     EXPECT_EQ(std::filesystem::current_path(), here);
     EXPECT_EQ(ql::LogManager::getInstance().getFilePath(), ql::LOG_FILE_NAME);
+}
+
+// Wherever it looked in vain, the game learns it here and says so: the
+// places tried, and the variable that points it at the data.
+TEST_F(DataLocationApply, NoDataIsReportedWithWhereItLookedAndHowToPointAtIt) {
+    const std::filesystem::path here = std::filesystem::current_path();
+    setHome((here / "home").string());
+    struct Case {
+        const char* name;
+        const char* dataOverride; // null: unset
+        bool emptyResourcesHere;
+        std::vector<std::string> named; // pieces the line must hold
+    };
+    const Case cases[] = {
+        // An explicit directory wins even over a working directory with data.
+        {"OverrideWithoutData",
+         "/nonexistent",
+         false,
+         {"$QUILLON_DATA_DIR (/nonexistent)", "QUILLON_DATA_DIR"}},
+        {"EmptyResourcesHereOverrideWithData", QUILLON_SOURCE_DIR, true, {}},
+        {"EmptyResourcesHereNoInstall",
+         nullptr,
+         true,
+         {(here / "bare").string(), DataLocation::installedDataDirectory(), "QUILLON_DATA_DIR"}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(chdir(here.c_str()), 0);
+        std::string directory = here.string();
+        if (c.emptyResourcesHere) {
+            std::filesystem::create_directories("bare/Resources/sprites");
+            directory = (here / "bare").string();
+            ASSERT_EQ(chdir("bare"), 0);
+        }
+        if (c.dataOverride)
+            setenv(DataLocation::DATA_DIR_VARIABLE, c.dataOverride, 1);
+        else
+            unsetenv(DataLocation::DATA_DIR_VARIABLE);
+        const DataLocation::Choice choice = DataLocation::apply();
+        if (c.named.empty()) {
+            EXPECT_EQ(choice.noData, "") << c.name;
+            EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(c.dataOverride)) << c.name;
+            continue;
+        }
+        EXPECT_EQ(std::filesystem::current_path(), std::filesystem::path(directory)) << c.name;
+        for (const std::string& piece : c.named)
+            EXPECT_NE(choice.noData.find(piece), std::string::npos) << c.name << ": " << choice.noData;
+    }
 }
 
 TEST_F(DataLocationApply, ElsewhereItEntersTheDataDirectoryAndLogsInTheStateDirectory) {
@@ -115,16 +199,45 @@ TEST_F(DataLocationApply, ElsewhereItEntersTheDataDirectoryAndLogsInTheStateDire
     EXPECT_FALSE(std::filesystem::exists(here / "away" / ql::LOG_FILE_NAME));
 }
 
-TEST_F(DataLocationApply, AStateDirectoryThatCannotBeMadeMeansNoLogRatherThanTheWorkingDirectory) {
+// A log that cannot be written is said on stderr, naming the path, and never
+// falls back to the working directory; the game plays on without it.
+TEST_F(DataLocationApply, ALogPlaceThatCannotBeWrittenIsSaidOnStderr) {
     const std::filesystem::path here = std::filesystem::current_path();
     std::filesystem::create_directory("away");
-    ASSERT_EQ(chdir("away"), 0);
     testsupport::writeFile((here / "blocked").string(), "a file where the state directory would go");
-    setenv(DataLocation::DATA_DIR_VARIABLE, QUILLON_SOURCE_DIR, 1);
-    setenv("XDG_STATE_HOME", (here / "blocked").c_str(), 1);
-    const DataLocation::Choice choice = DataLocation::apply();
-    EXPECT_EQ(choice.logPath, "");
-    EXPECT_EQ(ql::LogManager::getInstance().getFilePath(), "");
+    const std::string blocked = (here / "blocked").string();
+    const std::string blockedLog = blocked + "/quillon/quillon.log";
+    struct Case {
+        const char* name;
+        const char* stateHome; // null: unset
+        bool home;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"StateHomeIsAFile", blocked.c_str(), true,
+         "quillon: cannot write the log " + blockedLog + ": Not a directory; running without a log\n"},
+        {"NoHomeNoStateHome", nullptr, false,
+         "quillon: no place for the log (neither XDG_STATE_HOME nor HOME is set); running without a log\n"},
+    };
+    setHome((here / "home").string());
+    for (const Case& c : cases) {
+        ASSERT_EQ(chdir((here / "away").c_str()), 0);
+        setenv(DataLocation::DATA_DIR_VARIABLE, QUILLON_SOURCE_DIR, 1);
+        if (c.stateHome)
+            setenv("XDG_STATE_HOME", c.stateHome, 1);
+        else
+            unsetenv("XDG_STATE_HOME");
+        if (!c.home) unsetenv("HOME");
+        ::testing::internal::CaptureStderr();
+        const DataLocation::Choice choice = DataLocation::apply();
+        ql::LogManager& log = ql::LogManager::getInstance();
+        EXPECT_EQ(log.startUp(), -1) << c.name;
+        EXPECT_EQ(log.writeLog("I STARTED"), 0);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.said) << c.name;
+        EXPECT_EQ(choice.noData, "") << c.name; // the data is found all the same
+        EXPECT_FALSE(std::filesystem::exists(here / "away" / ql::LOG_FILE_NAME)) << c.name;
+        log.shutDown();
+    }
 }
 
 TEST(CommandLine, HelpAndVersionAnswerOtherArgumentsAreIgnored) {

@@ -20,7 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -103,6 +105,19 @@ TEST_F(LevelSequenceTest, StartUpLoadsTheManifest) {
     EXPECT_EQ(resources.getSound("jump"), nullptr);
     EXPECT_EQ(StartupResources::SPRITES[8].path, std::string("Resource/sprites/magnet-spr.txt"));
     EXPECT_EQ(StartupResources::SPRITES[18].path, std::string("vGameOver.txt"));
+}
+
+// A folder with none of the sprites is no game: start-up says so (the game
+// then stops with a message) instead of playing on in a black window.
+TEST_F(LevelSequenceTest, StartUpWithoutAnySpriteFailsAndRegistersNoLevel) {
+    std::filesystem::create_directory("nothing");
+    ASSERT_EQ(chdir("nothing"), 0);
+    EXPECT_EQ(StartupResources::load(), -1);
+    EXPECT_EQ(ql::ResourceManager::getInstance().getSpriteCount(), 0);
+    EXPECT_EQ(LevelParser::getInstance().levelCount, 0);
+    ASSERT_EQ(chdir(".."), 0);
+    EXPECT_EQ(StartupResources::load(), 0);
+    EXPECT_EQ(LevelParser::getInstance().levelCount, StartupResources::LEVEL_COUNT);
 }
 
 TEST_F(LevelSequenceTest, EnterOnTheTitleStartsLevelZeroInTheSameFrame) {

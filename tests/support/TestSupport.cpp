@@ -78,7 +78,7 @@ void resetProcess() {
     game.setClock(nullptr);
     game.setAfterDraw(nullptr);
     ql::LogManager::getInstance().setFlush(false);
-    ql::LogManager::getInstance().setFilePath(ql::LOG_FILE_NAME);
+    ql::LogManager::getInstance().setProgram(ql::PROGRAM_NAME);
     ql::InputManager::getInstance().setSource(nullptr);
     ql::DisplayManager::getInstance().setRecorder(nullptr);
     ql::ResourceManager::getInstance().unloadAll();

@@ -5,6 +5,7 @@
 // outputs are identical when the grid changes nothing. Run from the
 // repository root.
 #include "CollisionDiff.h"
+#include "LogManager.h"
 #include "OutputCheck.h"
 #include "SpriteCheck.h"
 #include "WorldManager.h"
@@ -43,6 +44,8 @@ std::vector<std::string> filesIn(const std::string& folder, const std::string& e
 
 // Everything but the last check that the output was written.
 static int toolMain(int argc, char** argv) {
+    // Its own log: the game's "quillon.log" beside it is the player's.
+    ql::LogManager::getInstance().setProgram("quillon-collisions");
     long long levelFrames = 300, soakFrames = 200000, seed = 1;
     std::string search;
     for (int i = 1; i < argc; ++i) {

@@ -1,4 +1,5 @@
 #include "EditorApp.h"
+#include "LogManager.h"
 
 #include <iostream>
 #include <string>
@@ -16,6 +17,8 @@ void usage(std::ostream& out) {
 } // namespace
 
 int main(int argc, char** argv) {
+    // Its own log: the game's "quillon.log" beside it is the player's.
+    ql::LogManager::getInstance().setProgram("quillon-edit");
     EditorApp::Options options;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];

@@ -2,6 +2,7 @@
 // searches the level for traps and skips. Run from the repository root.
 #include "ExploreOptions.h"
 #include "LevelExplorer.h"
+#include "LogManager.h"
 #include "OutputCheck.h"
 
 #include <cstdio>
@@ -55,6 +56,8 @@ int finishChild(Child& child) {
 
 // Everything but the last check that the output was written.
 static int toolMain(int argc, char** argv) {
+    // Its own log: the game's "quillon.log" beside it is the player's.
+    ql::LogManager::getInstance().setProgram("quillon-explore");
     ExploreOptions options;
     std::string problem;
     const int parsed = options.parse(argc, argv, problem);

@@ -4,6 +4,7 @@
 #include "LevelLint.h"
 #include "LintFileKind.h"
 #include "LintFix.h"
+#include "LogManager.h"
 #include "OutputCheck.h"
 #include "RegularFile.h"
 #include "Session.h"
@@ -44,6 +45,8 @@ struct Input {
 
 // Everything but the last check that the output was written.
 static int toolMain(int argc, char** argv) {
+    // Its own log: the game's "quillon.log" beside it is the player's.
+    ql::LogManager::getInstance().setProgram("quillon-lint");
     std::vector<Input> inputs;
     bool game = false, fix = false;
     for (int i = 1; i < argc; ++i) {

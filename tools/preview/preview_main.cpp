@@ -2,6 +2,7 @@
 // level's 24 header lines. Run from the repository root.
 #include "AtomicFile.h"
 #include "LevelPreview.h"
+#include "LogManager.h"
 #include "OutputCheck.h"
 #include "PictureText.h"
 #include "RegularFile.h"
@@ -31,6 +32,8 @@ constexpr int BAD_INPUT = 2;
 
 // Everything but the last check that the output was written.
 static int toolMain(int argc, char** argv) {
+    // Its own log: the game's "quillon.log" beside it is the player's.
+    ql::LogManager::getInstance().setProgram("quillon-preview");
     bool color = false, writeHeader = false;
     std::vector<std::string> files;
     for (int i = 1; i < argc; ++i) {

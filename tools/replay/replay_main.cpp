@@ -3,6 +3,7 @@
 #include "AtomicFile.h"
 #include "LevelHash.h"
 #include "LevelSequence.h"
+#include "LogManager.h"
 #include "OutputCheck.h"
 #include "PlayProgress.h"
 #include "ProofFile.h"
@@ -249,6 +250,8 @@ int playSequence(const std::vector<std::string>& arguments) {
 
 // Everything but the last check that the output was written.
 static int toolMain(int argc, char** argv) {
+    // Its own log: the game's "quillon.log" beside it is the player's.
+    ql::LogManager::getInstance().setProgram("quillon-replay");
     bool traceOn = false, watchOn = false, rehash = false, force = false;
     std::vector<int> pictures;
     std::string replayPath, levelPath, recordPath;

@@ -2,6 +2,7 @@
 // random keys (and each level's replay, to reach its exit) and reports frames,
 // level loads and resident memory. Works in a private temporary directory
 // (the log goes there) that links the game's data from --root.
+#include "LogManager.h"
 #include "OutputCheck.h"
 #include "SoakRunner.h"
 #include "SpriteCheck.h"
@@ -35,6 +36,8 @@ bool parseNumber(const char* text, long long& value) {
 
 // Everything but the last check that the output was written.
 static int toolMain(int argc, char** argv) {
+    // Its own log: the game's "quillon.log" beside it is the player's.
+    ql::LogManager::getInstance().setProgram("quillon-soak");
     long long frames = 100000, seed = 1, progressEvery = 0, maxGrowth = -1;
     std::string root = std::filesystem::current_path().string();
     for (int i = 1; i < argc; ++i) {
