@@ -3,9 +3,11 @@
 
 #include "Editor.h"
 #include "EditorScript.h"
+#include "FileStamp.h"
 #include "LevelDocument.h"
 #include "LevelView.h"
 #include "Session.h"
+#include "StopKeeper.h"
 #include "TestPlay.h"
 
 #include <memory>
@@ -47,9 +49,15 @@ private:
     /// The window's next event; false when a stop signal came first.
     bool nextEvent(sf::Event& event);
     /// Ends the editor after a stop signal, keeping unsaved work aside.
-    void stopped(int signal);
+    void stopped();
     bool quit();
     bool save();
+    /// Before writing over the level: false when the file changed on disk
+    /// since it was read and the author cancels; target is where to write
+    /// (the level, or a new file beside it).
+    bool checkDisk(std::string& target);
+    /// A free name beside the level for the author's version.
+    std::string besideName() const;
     /// keys: the author's keys (headless), as a replay's runs; null: the keyboard.
     void testPlay(bool fromCursor, const ReplayFile* keys = nullptr);
     void offerProof(TestPlay::Result& result);
@@ -57,6 +65,8 @@ private:
     /// Asks a question: in the window, or from the script's next step.
     Answer ask(std::vector<std::string> lines, bool cancellable);
     void changed();
+    /// Tells the stop keeper what a signal would keep now.
+    void publish();
     void draw(const std::vector<std::string>& box = {});
     void say(const std::string& text);
 
@@ -64,7 +74,10 @@ private:
     std::unique_ptr<Session> session;
     std::unique_ptr<LevelView> view;
     std::unique_ptr<Editor> editor;
+    std::unique_ptr<StopKeeper> keeper;
     LevelDocument loaded;
+    /// The level file as last read or written; a save over anything else asks first.
+    FileStamp onDisk;
     bool help = false;
     bool running = true;
     bool swallowText = false;
@@ -74,6 +87,7 @@ private:
     const EditorScript* script = nullptr;
     size_t nextStep = 0;
     int failures = 0;
+    bool pictureFailed = false; ///< a --picture write failed (said once)
 };
 
 #endif

@@ -4,6 +4,7 @@
 #include "ProofFile.h"
 
 #include <algorithm>
+#include <climits>
 #include <iostream>
 
 // The test-play half: the document as it stands is played from its
@@ -21,6 +22,8 @@ void EditorApp::testPlay(bool fromCursor, const ReplayFile* keys) {
     // body, the same in the temporary file as in the saved one.
     play.proofLevel = options.level;
     play.replayPath = ProofFile::replayPathFor(options.level);
+    // The editor's own handling of signals stays: the keeper's.
+    play.catchSignals = false;
 
     sf::RenderWindow* window = ql::DisplayManager::getInstance().getWindow();
     // During the play the game has the keyboard, as it has it in the game.
@@ -40,7 +43,9 @@ void EditorApp::testPlay(bool fromCursor, const ReplayFile* keys) {
             for (int key : now)
                 if (std::find(before.begin(), before.end(), key) == before.end()) input.pressKey(key);
         });
-        test.setTickLimit(keys->totalFrames() + TestPlay::LINGER_FRAMES + 1);
+        // The longest replay (totalFrames holds at INT_MAX) still gets a limit in range.
+        test.setTickLimit(static_cast<int>(
+            std::min<long long>(INT_MAX, static_cast<long long>(keys->totalFrames()) + TestPlay::LINGER_FRAMES + 1)));
     }
     TestPlay::Result result = test.run();
     if (keys) session->input().reset();

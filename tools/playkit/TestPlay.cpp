@@ -128,7 +128,7 @@ TestPlay::Result TestPlay::run() {
         result.message = "no window: " + ql::DisplayManager::getInstance().getWindowFailure();
         return result;
     }
-    if (window) ql::StopSignal::install();
+    if (window && options.catchSignals) ql::StopSignal::install();
 
     ql::WindowInputSource windowKeys;
     PlayKeyboard keyboard(window ? static_cast<ql::InputSource&>(windowKeys) : session.input());

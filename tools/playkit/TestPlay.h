@@ -50,6 +50,9 @@ public:
         std::string replayPath;
         /// Whether an abnormal end keeps the recording (beside replayPath).
         bool keepUnfinished = true;
+        /// Whether a windowed play installs StopSignal's handling; false
+        /// when the caller has its own that sets StopSignal::received.
+        bool catchSignals = true;
     };
     struct Result {
         /// The exit was reached in the last attempt.
