@@ -57,6 +57,18 @@ expect 2 "quillon-edit: $work/fifo.txt:" "$edit" --script "$work/cube.script" "$
 expect 2 "no such file" "$edit" --script "$work/missing.script" "$work/fifo.txt"
 alone "$work" cube-anyway.script cube.script fifo.txt folder.txt
 
+echo "-- without the game's data: refused as the preview refuses, nothing written"
+cp "$data/door.txt" "$work/door.txt"
+(cd "$work" && expect 2 "quillon-edit: cannot load 19 of the 19 sprites" "$edit" --script cube.script door.txt)
+cmp -s "$work/door.txt" "$data/door.txt" || fail "a level saved without the sprites"
+rm "$work/door.txt"
+alone "$work" cube-anyway.script cube.script fifo.txt folder.txt
+
+echo "-- a picture that cannot be written: status 1 and why"
+expect 1 "$work/folder.txt is a directory" "$edit" --script "$work/cube.script" --picture "$work/folder.txt" "$work/pic.txt"
+expect 1 "/dev/full is not a regular file" "$edit" --script "$work/cube.script" --picture /dev/full "$work/pic.txt"
+rm -f "$work/pic.txt"
+
 echo "-- a missing file starts a new level, saved when asked"
 expect 0 "saved $work/new.txt" "$edit" --script "$work/cube.script" "$work/new.txt"
 grep -qx "cpos 30,10" "$work/new.txt" || fail "the new level lacks its cube"
