@@ -157,6 +157,7 @@ int EditorApp::runScript(const EditorScript& steps) {
     script = &steps;
     while (running && !ql::StopSignal::received() && nextStep < steps.steps.size()) {
         const EditorScript::Step& step = steps.steps[nextStep++];
+        if (options.beforeStep) options.beforeStep(step.line);
         const std::string where = "line " + std::to_string(step.line) + ": ";
         switch (step.kind) {
         case EditorScript::Step::ACTION: {

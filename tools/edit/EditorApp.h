@@ -10,6 +10,7 @@
 #include "StopKeeper.h"
 #include "TestPlay.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,9 @@ public:
         std::string level;   ///< the level file (a missing one starts a new level)
         std::string script;  ///< when set: run these steps headless instead of the window
         std::string picture; ///< when set: every screen drawn is also written here as text
+        /// When set: called with a script step's line before the step runs
+        /// (a test stands in for another program touching the files there).
+        std::function<void(int line)> beforeStep;
     };
 
     /// Exit statuses besides 0.
