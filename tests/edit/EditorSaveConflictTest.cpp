@@ -80,7 +80,9 @@ TEST(EditorSaveConflict, SavingOverAFileChangedOnDiskAsksAndDoesWhatTheAnswerSay
         const int status = EditorApp(options).run();
         const std::string out = testing::internal::GetCapturedStdout();
 
-        if (item.status >= 0) EXPECT_EQ(status, item.status) << out;
+        if (item.status >= 0) {
+            EXPECT_EQ(status, item.status) << out;
+        }
         ASSERT_EQ(onDiskBeforeSave, item.changed ? theirs : original) << "the script never reached line 3";
         EXPECT_EQ(count(out, QUESTION), item.changed ? 1u : 0u) << out;
         const std::string level = readAll("door.txt");

@@ -140,6 +140,10 @@ void EditorApp::draw(const std::vector<std::string>& box) {
     session->setOverlay([&](ql::DisplayManager&) { EditorOverlay::draw(*editor, status, help, box); });
     session->showStill();
     session->setOverlay(nullptr);
+    writePicture();
+}
+
+void EditorApp::writePicture() {
     if (!options.picture.empty()) {
         std::string error;
         if (!AtomicFile::replace(options.picture, session->picture().toString() + "\n", error) &&

@@ -72,6 +72,8 @@ private:
     /// Tells the stop keeper what a signal would keep now.
     void publish();
     void draw(const std::vector<std::string>& box = {});
+    /// The screen's cells as they stand to the --picture file, if there is one.
+    void writePicture();
     void say(const std::string& text);
 
     Options options;

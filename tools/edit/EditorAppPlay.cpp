@@ -32,6 +32,16 @@ void EditorApp::testPlay(bool fromCursor, const ReplayFile* keys) {
         window->setKeyRepeatEnabled(false);
     }
     TestPlay test(*session, play);
+    // The play's still screens (waiting for the first key, paused) are
+    // pictures too; its moving frames are not written, one file a frame.
+    std::string still;
+    if (!options.picture.empty())
+        test.setAfterStill([this, &still] {
+            const std::string now = session->picture().toString();
+            if (now == still) return;
+            still = now;
+            writePicture();
+        });
     if (keys) {
         // Headless: the keys pressed and released as the runs change.
         ql::ScriptedInputSource& input = session->input();

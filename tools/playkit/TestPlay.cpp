@@ -71,13 +71,14 @@ void TestPlay::showStill() {
     if (!haveLast) {
         // Drawn without advancing any animation, and kept by the overlay.
         session.showStill();
-        return;
+    } else {
+        ql::DisplayManager& display = ql::DisplayManager::getInstance();
+        if (ql::CellGrid* picture = display.getRecorder()) *picture = lastPicture;
+        if (sf::RenderWindow* window = display.getWindow()) window->draw(sf::Sprite(*lastFrame));
+        drawAuthorLine(display);
+        display.presentFrame();
     }
-    ql::DisplayManager& display = ql::DisplayManager::getInstance();
-    if (ql::CellGrid* picture = display.getRecorder()) *picture = lastPicture;
-    if (sf::RenderWindow* window = display.getWindow()) window->draw(sf::Sprite(*lastFrame));
-    drawAuthorLine(display);
-    display.presentFrame();
+    if (afterStill) afterStill();
 }
 
 void TestPlay::drawAuthorLine(ql::DisplayManager& display) const {
