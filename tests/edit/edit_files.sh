@@ -67,6 +67,8 @@ alone "$work" cube-anyway.script cube.script fifo.txt folder.txt
 
 echo "-- a picture that cannot be written: status 1 and why"
 expect 1 "$work/folder.txt is a directory" "$edit" --script "$work/cube.script" --picture "$work/folder.txt" "$work/pic.txt"
+# Each from a new level: a second cube on the first would fail the save instead.
+rm -f "$work/pic.txt"
 expect 1 "/dev/full is not a regular file" "$edit" --script "$work/cube.script" --picture /dev/full "$work/pic.txt"
 rm -f "$work/pic.txt"
 
