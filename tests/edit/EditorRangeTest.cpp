@@ -41,7 +41,9 @@ TEST(EditorRange, NumbersAtTheEdgesOfIntStayInRange) {
         const std::string* after = Editor::valueOf(editor.document().records[0], item.tagAfter);
         ASSERT_NE(after, nullptr) << item.keyword;
         EXPECT_EQ(*after, item.valueAfter) << item.keyword << " " << item.value;
-        if (!item.succeeds) EXPECT_NE(editor.message().find("2147483647"), std::string::npos) << editor.message();
+        if (!item.succeeds) {
+            EXPECT_NE(editor.message().find("2147483647"), std::string::npos) << editor.message();
+        }
     }
 }
 
