@@ -44,21 +44,40 @@ TEST(EditorScript, EachLineBecomesItsStep) {
         EXPECT_EQ(step.action.y, item.y) << item.line;
         EXPECT_EQ(step.action.text, item.text) << item.line;
     }
-    EditorScript play;
-    ASSERT_TRUE(play.parse("test-play-here my keys.replay"));
-    EXPECT_EQ(play.steps[0].kind, Step::PLAY_HERE);
-    EXPECT_EQ(play.steps[0].file, "my");
+}
+
+TEST(EditorScript, ATestPlaysFileIsTheRestOfTheLine) {
+    // Shipped replays have blanks in their names, inside and between words.
+    const struct {
+        const char* line;
+        Step::Kind kind;
+        const char* file;
+    } cases[] = {
+        {"test-play keys.replay", Step::PLAY, "keys.replay"},
+        {"test-play-here my keys.replay", Step::PLAY_HERE, "my keys.replay"},
+        {"  test-play \tResources/levels/replays/Button Challenge 1.replay", Step::PLAY,
+         "Resources/levels/replays/Button Challenge 1.replay"},
+        {"test-play two  blanks.replay\r", Step::PLAY, "two  blanks.replay"},
+    };
+    for (const auto& item : cases) {
+        EditorScript script;
+        ASSERT_TRUE(script.parse(item.line)) << item.line;
+        ASSERT_EQ(script.steps.size(), 1u) << item.line;
+        EXPECT_EQ(script.steps[0].kind, item.kind) << item.line;
+        EXPECT_EQ(script.steps[0].file, item.file) << item.line;
+    }
 }
 
 TEST(EditorScript, LinesItCannotReadAreAllReportedAndNothingIsKept) {
     EditorScript script;
-    EXPECT_FALSE(script.parse("place cube\njump\nat 3\nplace\nmove x 1\ntest-play\nsave\n"));
+    EXPECT_FALSE(script.parse("place cube\njump\nat 3\nplace\nmove x 1\ntest-play\ntest-play-here  \nsave\n"));
     EXPECT_EQ(script.errors, (std::vector<std::string>{
                                  "line 2: unknown step \"jump\"",
                                  "line 3: at needs two whole numbers",
                                  "line 4: place what?",
                                  "line 5: move needs two whole numbers",
                                  "line 6: test-play needs the replay file of its keys",
+                                 "line 7: test-play-here needs the replay file of its keys",
                              }));
 }
 

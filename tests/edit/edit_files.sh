@@ -23,13 +23,14 @@ fail() {
     echo "FAIL: $*"
     failures=$((failures + 1))
 }
-# expect <status> <text in the output> <command>...: at most 10 s, so a
-# FIFO that blocks fails instead of hanging.
+# expect <status> <text in the output> <command>...: at most 60 s, so a
+# FIFO that blocks fails instead of hanging (the bound only ends a hang: a
+# sanitizer build on a loaded machine takes seconds).
 expect() {
     local want="$1" text="$2"
     shift 2
     local out status
-    out="$(timeout 10 "$@" 2>&1 </dev/null)"
+    out="$(timeout 60 "$@" 2>&1 </dev/null)"
     status=$?
     if [ "$status" -ne "$want" ] || [[ "$out" != *"$text"* ]]; then
         fail "$* -> status $status (wanted $want), output: $(echo "$out" | head -n 5)"
@@ -56,6 +57,20 @@ mkfifo "$work/fifo.txt"
 expect 2 "quillon-edit: $work/fifo.txt:" "$edit" --script "$work/cube.script" "$work/fifo.txt"
 expect 2 "no such file" "$edit" --script "$work/missing.script" "$work/fifo.txt"
 alone "$work" cube-anyway.script cube.script fifo.txt folder.txt
+
+echo "-- without the game's data: refused as the preview refuses, nothing written"
+cp "$data/door.txt" "$work/door.txt"
+(cd "$work" && expect 2 "quillon-edit: cannot load 19 of the 19 sprites" "$edit" --script cube.script door.txt)
+cmp -s "$work/door.txt" "$data/door.txt" || fail "a level saved without the sprites"
+rm "$work/door.txt"
+alone "$work" cube-anyway.script cube.script fifo.txt folder.txt
+
+echo "-- a picture that cannot be written: status 1 and why"
+expect 1 "$work/folder.txt is a directory" "$edit" --script "$work/cube.script" --picture "$work/folder.txt" "$work/pic.txt"
+# Each from a new level: a second cube on the first would fail the save instead.
+rm -f "$work/pic.txt"
+expect 1 "/dev/full is not a regular file" "$edit" --script "$work/cube.script" --picture /dev/full "$work/pic.txt"
+rm -f "$work/pic.txt"
 
 echo "-- a missing file starts a new level, saved when asked"
 expect 0 "saved $work/new.txt" "$edit" --script "$work/cube.script" "$work/new.txt"

@@ -2,7 +2,8 @@
 # quillon-edit in a real window under Xvfb: it opens and draws the level,
 # a click selects a button and marks the walls it switches, F1 shows the
 # help, F5 test-plays in the same window and a clean run is offered as the
-# proof, Escape asks about unsaved changes and quits. The editor's screen
+# proof, Escape asks about unsaved changes and quits, a save over a level
+# changed on disk asks (Escape cancels, N saves beside). The editor's screen
 # is read from its --picture file (the cells it drew, as text).
 # Usage: edit_window.sh <quillon-edit> <quillon-replay> <source dir> [folder for a screenshot]
 set -uo pipefail
@@ -40,16 +41,17 @@ cp "$source_dir/tests/data/edit/door.txt" "$work/Resources/levels/Door.txt"
 cp "$work/Resources/levels/Door.txt" "$work/door.orig"
 cd "$work" || exit 1
 
-# screen_shows <fixed text> [seconds]: waits until the editor's last screen holds it.
+# screen_shows <fixed text> [seconds]: waits until the editor's last screen
+# holds it. The bound only ends a failure: a loaded machine may be slow.
 screen_shows() {
-    for _ in $(seq 1 $((${2:-5} * 10))); do
+    for _ in $(seq 1 $((${2:-30} * 10))); do
         grep -qF -- "$1" screen.txt 2>/dev/null && return 0
         sleep 0.1
     done
     return 1
 }
 screen_lacks() {
-    for _ in $(seq 1 50); do
+    for _ in $(seq 1 300); do
         grep -qF -- "$1" screen.txt 2>/dev/null || return 0
         sleep 0.1
     done
@@ -93,9 +95,10 @@ screen_shows "button @20,21" || fail "Escape closing the help dropped the select
 
 echo "-- F5 plays the level in the window; a clean run is offered as the proof"
 xdotool key Escape F5
-sleep 0.5
+# The play waits for the first key, its author's line on the screen.
+screen_shows "f 0 wait" || fail "the test-play does not wait for a key"
 xdotool keydown d
-screen_shows "Clean run" 15 || { xdotool keyup d; fail "no proof offered"; }
+screen_shows "Clean run" 60 || { xdotool keyup d; fail "no proof offered"; }
 xdotool keyup d
 xdotool key y
 screen_shows "proof saved" || fail "the proof was not saved"
@@ -109,7 +112,7 @@ screen_shows "*cube" || fail "the cube is not placed"
 xdotool key Escape Escape
 screen_shows "unsaved changes" || fail "quitting did not ask"
 xdotool key n
-for _ in $(seq 1 50); do kill -0 "$edit_pid" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 1 300); do kill -0 "$edit_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$edit_pid" 2>/dev/null && fail "the editor did not quit"
 wait "$edit_pid"
 status=$?
@@ -128,7 +131,7 @@ click 60 5
 xdotool key c
 screen_shows "*cube" || fail "the second cube is not placed"
 kill -TERM "$edit_pid"
-for _ in $(seq 1 50); do kill -0 "$edit_pid" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 1 300); do kill -0 "$edit_pid" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$edit_pid" 2>/dev/null && fail "SIGTERM did not end the editor"
 wait "$edit_pid"
 status=$?
@@ -138,4 +141,43 @@ grep -q "stopped by signal 15; the unsaved level is kept in" edit.out || fail "n
 kept="$(ls Resources/levels/Door.txt.unsaved-* 2>/dev/null | head -n1)"
 [ -n "$kept" ] && grep -qx "cpos 60,5" "$kept" || fail "the unsaved level was not kept with its cube"
 cmp -s Resources/levels/Door.txt door.orig || fail "the level changed on SIGTERM"
+rm -f Resources/levels/Door.txt.unsaved-*
+
+echo "-- the level changed on disk: Ctrl+S asks; Esc keeps the file, N saves beside it"
+rm -f screen.txt
+"$binary" --picture screen.txt Resources/levels/Door.txt > edit.out 2>&1 &
+edit_pid=$!
+wait_for_window "$edit_pid" || fail "the window did not appear a third time"
+xdotool windowmove --sync "$window" 0 0 2>/dev/null || xdotool windowmove "$window" 0 0
+xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+screen_shows "opened" || fail "the level is not shown a third time"
+click 50 5
+xdotool key c
+screen_shows "*cube" || fail "the third cube is not placed"
+# Another program appends a record behind the editor's back.
+printf '\ncube\ncpos 70,3\neoc' >> Resources/levels/Door.txt
+cp Resources/levels/Door.txt door.theirs
+xdotool key ctrl+s
+screen_shows "changed on disk since it was opened" || fail "saving over a changed file did not ask"
+cmp -s Resources/levels/Door.txt door.theirs || fail "the changed file was written before the answer"
+xdotool key Escape
+screen_shows "not saved: Resources/levels/Door.txt changed on disk" || fail "Escape did not cancel the save"
+cmp -s Resources/levels/Door.txt door.theirs || fail "a cancelled save wrote the file"
+xdotool key ctrl+s
+screen_shows "changed on disk since it was opened" || fail "the second save did not ask"
+xdotool key n
+screen_shows "saved beside it as Resources/levels/Door (2).txt" || fail "N did not save beside the level"
+cmp -s Resources/levels/Door.txt door.theirs || fail "saving beside wrote over the changed file"
+grep -qx "cpos 50,5" "Resources/levels/Door (2).txt" || fail "the level saved beside lacks its cube"
+grep -qx "cpos 70,3" "Resources/levels/Door (2).txt" && fail "the level saved beside took the other program's record"
+# Saved: Escape drops the selection, a second quits without a question.
+xdotool key Escape
+screen_shows "nothing selected" || fail "Escape kept the cube selected"
+xdotool key Escape
+for _ in $(seq 1 300); do kill -0 "$edit_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$edit_pid" 2>/dev/null && fail "the editor did not quit after saving beside"
+wait "$edit_pid"
+status=$?
+edit_pid=""
+[ "$status" -eq 0 ] || fail "exit status $status after saving beside"
 echo "all passed"

@@ -182,4 +182,41 @@ TEST(AtomicFile, TheOutputIsTakenBeforeTheWorkAndKeptAsideWhenItsFolderGoes) {
     EXPECT_EQ(contents(kept), "keys");
 }
 
+// Names made from a file's name fit the folder's limit (255 bytes here),
+// whatever the file's own length: a file that opens can be saved and kept.
+TEST(AtomicFile, AnyNameTheFolderTakesCanBeReplacedAndKeptAside) {
+    const std::string accent = "\xc3\xa9"; // two bytes, never cut in two
+    std::string accented;
+    while (accented.size() < 247) accented += accent;
+    const struct {
+        std::string name;
+    } cases[] = {
+        {std::string(239, 'a') + ".txt"}, // the temporary's full name just fits
+        {std::string(240, 'b') + ".txt"}, // one byte more: too long for it
+        {std::string(251, 'c') + ".txt"}, // the longest name the folder takes
+        {accented + ".txt"},
+    };
+    mkdir("long", 0755);
+    for (const auto& item : cases) {
+        const std::string path = "long/" + item.name;
+        put(path, "old");
+        std::string error;
+        ASSERT_TRUE(AtomicFile::replace(path, "new", error)) << item.name.size() << ": " << error;
+        EXPECT_EQ(contents(path), "new");
+        EXPECT_EQ(listing("long"), std::vector<std::string>{item.name}) << item.name.size();
+        std::string kept;
+        ASSERT_TRUE(AtomicFile::keepAside(path, "work", kept, error)) << item.name.size() << ": " << error;
+        EXPECT_EQ(contents(kept), "work");
+        // Beside the level, named after it as far as the name fits.
+        const std::string keptName = kept.substr(kept.find('/') + 1);
+        EXPECT_LE(keptName.size(), 255u);
+        EXPECT_EQ(keptName.compare(0, 200, item.name, 0, 200), 0) << keptName;
+        EXPECT_NE(keptName.find(".unsaved-"), std::string::npos) << keptName;
+        const size_t cut = keptName.find(".unsaved-");
+        EXPECT_NE(static_cast<unsigned char>(keptName[cut - 1]), 0xC3u) << "a character cut in two";
+        unlink(kept.c_str());
+        unlink(path.c_str());
+    }
+}
+
 } // namespace

@@ -212,6 +212,27 @@ TEST(TestPlay, TheAuthorsLineCountsTheButtonDownAndShowsTheDoor) {
     EXPECT_NE(byFrame[last + 1].find("b1 up  w1 on"), std::string::npos) << byFrame[last + 1];
 }
 
+// The still hook sees the waiting and paused pictures, line included, and
+// never a moving frame (a caller may write each one to a file).
+TEST(TestPlay, TheStillHookSeesWaitingAndPausedPicturesOnly) {
+    Session session;
+    TestPlay play(session, doorOptions());
+    play.setTickLimit(30);
+    std::vector<std::string> stills;
+    play.setAfterStill([&] { stills.push_back(session.picture().rowText(0)); });
+    follow(session, play, {{{5, {D}}, {12, {D, P}}, {13, {D}}, {20, {D, P}}, {21, {D}}}, nullptr});
+    play.run();
+
+    ASSERT_FALSE(stills.empty());
+    EXPECT_EQ(stills.front().substr(0, 8), "f 0 wait") << stills.front();
+    bool paused = false;
+    for (const std::string& line : stills) {
+        paused = paused || line.find("paused") != std::string::npos;
+        EXPECT_TRUE(line.find(" wait") != std::string::npos || line.find("paused") != std::string::npos) << line;
+    }
+    EXPECT_TRUE(paused) << "no paused picture";
+}
+
 TEST(TestPlay, EscapeEndsThePlayAndIsNotRecorded) {
     Session session;
     TestPlay play(session, doorOptions());

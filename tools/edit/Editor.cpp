@@ -6,6 +6,7 @@
 #include "RecordValues.h"
 
 #include <algorithm>
+#include <climits>
 
 Editor::Editor(const LevelDocument& document) : doc(document), savedText(document.text()) {
     setCursor(static_cast<int>(doc.spawn.x), static_cast<int>(doc.spawn.y));
@@ -52,7 +53,9 @@ bool Editor::perform(const EditAction& action) {
         }
     }
     switch (action.type) {
-    case EditAction::CURSOR_BY: setCursor(cursorColumn + action.x, cursorRow + action.y); return true;
+    case EditAction::CURSOR_BY:
+        setCursor(static_cast<long long>(cursorColumn) + action.x, static_cast<long long>(cursorRow) + action.y);
+        return true;
     case EditAction::CURSOR_AT: setCursor(action.x, action.y); return true;
     case EditAction::PLACE: return place(action.text);
     case EditAction::SELECT: return select();
@@ -86,9 +89,9 @@ bool Editor::fail(const std::string& why) {
     return false;
 }
 
-void Editor::setCursor(int x, int y) {
-    cursorColumn = std::min(std::max(x, 0), ql::GRID_COLUMNS - 1);
-    cursorRow = std::min(std::max(y, 0), ql::GRID_ROWS - 1);
+void Editor::setCursor(long long x, long long y) {
+    cursorColumn = static_cast<int>(std::min<long long>(std::max<long long>(x, 0), ql::GRID_COLUMNS - 1));
+    cursorRow = static_cast<int>(std::min<long long>(std::max<long long>(y, 0), ql::GRID_ROWS - 1));
 }
 
 void Editor::remember() {
@@ -242,24 +245,33 @@ bool Editor::moveBy(int dx, int dy) {
         remember();
         ql::Vector& where = selected == SPAWN ? doc.spawn : doc.exit;
         where = where + ql::Vector(static_cast<float>(dx), static_cast<float>(dy));
-        setCursor(cursorColumn + dx, cursorRow + dy);
+        setCursor(static_cast<long long>(cursorColumn) + dx, static_cast<long long>(cursorRow) + dy);
         return true;
     }
     LevelRecord* record = selectedRecord();
     if (!record) return fail("nothing selected");
     int x, y;
     if (!positionOf(*record, x, y)) return fail("a record not understood cannot be moved");
-    remember();
-    record->set(positionTag(record->keyword), RecordValues::cellText(x + dx, y + dy));
-    if (record->keyword == "twoway") {
-        for (const char* tag : {"twlpos", "twrpos"}) {
-            int lx, ly;
-            if (RecordValues::parseCell(valueOf(*record, tag), lx, ly))
-                record->set(tag, RecordValues::cellText(lx + dx, ly + dy));
-        }
+    // Every new position is worked out before anything changes: a move that
+    // would leave the int range of the file's numbers is refused whole.
+    const char* const limitTags[] = {"twlpos", "twrpos"};
+    int toX, toY, limitX[2] = {0, 0}, limitY[2] = {0, 0};
+    bool hasLimit[2] = {false, false};
+    bool inRange = RecordValues::add(x, dx, toX) && RecordValues::add(y, dy, toY);
+    for (int i = 0; i < 2 && inRange && record->keyword == "twoway"; ++i) {
+        int lx, ly;
+        hasLimit[i] = RecordValues::parseCell(valueOf(*record, limitTags[i]), lx, ly);
+        if (hasLimit[i])
+            inRange = RecordValues::add(lx, dx, limitX[i]) && RecordValues::add(ly, dy, limitY[i]);
     }
-    if (switchable(record->keyword)) retarget(x, y, x + dx, y + dy);
-    setCursor(cursorColumn + dx, cursorRow + dy);
+    if (!inRange) return fail("cannot move it there: a position must stay within " + std::to_string(INT_MIN) +
+                              " .. " + std::to_string(INT_MAX));
+    remember();
+    record->set(positionTag(record->keyword), RecordValues::cellText(toX, toY));
+    for (int i = 0; i < 2; ++i)
+        if (hasLimit[i]) record->set(limitTags[i], RecordValues::cellText(limitX[i], limitY[i]));
+    if (switchable(record->keyword)) retarget(x, y, toX, toY);
+    setCursor(static_cast<long long>(cursorColumn) + dx, static_cast<long long>(cursorRow) + dy);
     return true;
 }
 

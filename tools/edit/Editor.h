@@ -101,7 +101,8 @@ private:
     bool release();
 
     void remember();
-    void setCursor(int x, int y);
+    /// Held to the grid; wide, so that a step from the script cannot overflow.
+    void setCursor(long long x, long long y);
     LevelRecord* selectedRecord();
     const LevelRecord* selectedRecord() const;
     bool fail(const std::string& why);

@@ -6,13 +6,18 @@
 #include "EditorOverlay.h"
 #include "GameManager.h"
 #include "LevelDocumentFile.h"
+#include "NameLimit.h"
 #include "ProofFile.h"
 #include "RegularFile.h"
+#include "ScratchFile.h"
+#include "SpriteCheck.h"
 #include "StatusLine.h"
+#include "StopSignal.h"
 
 #include <SFML/System/Sleep.hpp>
 
 #include <iostream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -27,7 +32,10 @@ bool mendedBySaving(const LintProblem& problem) {
 EditorApp::EditorApp(const Options& options) : options(options) {}
 
 EditorApp::~EditorApp() {
-    // The view's folder and the editor go before the session's world.
+    // The keeper first (it may remove the view's folder), then the view's
+    // folder and the editor, before the session's world.
+    keeper.reset();
+    ScratchFile::setFolder("");
     editor.reset();
     view.reset();
     session.reset();
@@ -61,6 +69,7 @@ int EditorApp::run() {
 
     std::string error;
     if (LevelDocumentFile::load(options.level, loaded, error)) {
+        onDisk = FileStamp::of(options.level);
         message = "opened " + options.level;
     } else if (error == "no such file") {
         loaded = LevelDocument::empty();
@@ -71,12 +80,30 @@ int EditorApp::run() {
         return BAD_INPUT;
     }
 
+    // Without the sprites the Player and the Exit have no size: the header
+    // drawn on save would lose them. Refused as the preview and the lint
+    // refuse, before a window opens or anything is drawn.
+    std::string problem;
+    if (!SpriteCheck::filesPresent(problem)) {
+        std::cerr << "quillon-edit: " << problem << "\n";
+        return BAD_INPUT;
+    }
     session.reset(new Session(options.script.empty() ? Session::WINDOW : Session::HEADLESS));
+    // A window session without a window has loaded nothing: runWindow says why.
+    const bool loads = !session->windowed() || ql::DisplayManager::getInstance().getWindow();
+    if (loads && !SpriteCheck::allLoaded(problem)) {
+        std::cerr << "quillon-edit: " << problem << "\n";
+        return BAD_INPUT;
+    }
     view.reset(new LevelView(*session, levelName(options.level)));
     if (!view->ready()) {
         std::cerr << "quillon-edit: " << view->error() << "\n";
         return BAD_INPUT;
     }
+    // Scratch copies go into the view's private folder, so that one folder
+    // holds everything to remove when a second signal ends the editor.
+    ScratchFile::setFolder(view->folderPath());
+    keeper.reset(new StopKeeper(options.level, view->folderPath()));
     editor.reset(new Editor(loaded));
     if (error == "no such file") editor->markSaved(); // nothing to lose yet
     changed();
@@ -90,7 +117,13 @@ int EditorApp::run() {
     return options.script.empty() ? runWindow() : runScript(steps);
 }
 
+void EditorApp::publish() {
+    keeper->publish(editor->modified(), editor->document().text());
+}
+
 void EditorApp::changed() {
+    // Published before the slow part (the lint) runs: a signal during it keeps this.
+    publish();
     view->show(editor->document());
     draw();
 }
@@ -107,16 +140,28 @@ void EditorApp::draw(const std::vector<std::string>& box) {
     session->setOverlay([&](ql::DisplayManager&) { EditorOverlay::draw(*editor, status, help, box); });
     session->showStill();
     session->setOverlay(nullptr);
+    writePicture();
+}
+
+void EditorApp::writePicture() {
     if (!options.picture.empty()) {
         std::string error;
-        AtomicFile::replace(options.picture, session->picture().toString() + "\n", error);
+        if (!AtomicFile::replace(options.picture, session->picture().toString() + "\n", error) &&
+            !pictureFailed) {
+            // Said once; the exit status tells the caller the pictures are not all there.
+            std::cerr << "quillon-edit: " << options.picture << ": the picture was not written: " << error
+                      << "\n";
+            pictureFailed = true;
+            ++failures;
+        }
     }
 }
 
 int EditorApp::runScript(const EditorScript& steps) {
     script = &steps;
-    while (running && nextStep < steps.steps.size()) {
+    while (running && !ql::StopSignal::received() && nextStep < steps.steps.size()) {
         const EditorScript::Step& step = steps.steps[nextStep++];
+        if (options.beforeStep) options.beforeStep(step.line);
         const std::string where = "line " + std::to_string(step.line) + ": ";
         switch (step.kind) {
         case EditorScript::Step::ACTION: {
@@ -152,6 +197,7 @@ int EditorApp::runScript(const EditorScript& steps) {
         default: std::cerr << "quillon-edit: " << where << "no question to answer\n"; ++failures;
         }
     }
+    if (ql::StopSignal::received()) stopped();
     return failures ? STEP_FAILED : 0;
 }
 
@@ -213,15 +259,31 @@ bool EditorApp::save() {
             return false;
         }
     }
+    std::string target;
+    if (!checkDisk(target)) {
+        say("not saved: " + options.level + " changed on disk and is kept as it is");
+        view->reshow();
+        draw();
+        return false;
+    }
     std::string error;
-    const bool saved = LevelDocumentFile::save(options.level, editor->document(), *session, error);
+    const bool saved = LevelDocumentFile::save(target, editor->document(), *session, error);
+    if (saved && target != options.level) {
+        // The author's version lives on under its new name; the other file stays theirs.
+        say("saved beside it as " + target + ": editing that file now");
+        options.level = target;
+        keeper->setLevel(target);
+    } else if (saved) {
+        say("saved " + options.level);
+    }
     if (saved) {
+        onDisk = FileStamp::of(options.level);
         // The file now holds the header drawn afresh: take it back.
         LevelDocument written;
         std::string reason;
         if (LevelDocumentFile::load(options.level, written, reason)) editor->saved(written.header);
         editor->markSaved();
-        say("saved " + options.level);
+        publish();
     } else {
         std::cerr << "quillon-edit: " << options.level << ": not saved: " << error << "\n";
         say("NOT SAVED: " + error + " (the file on disk is as it was)");
@@ -229,6 +291,38 @@ bool EditorApp::save() {
     view->reshow();
     draw();
     return saved;
+}
+
+bool EditorApp::checkDisk(std::string& target) {
+    target = options.level;
+    const FileStamp now = FileStamp::of(options.level);
+    // A file gone since is no one's work: saving puts the level back.
+    if (now == onDisk || (!now.exists && now.hash == 0)) return true;
+    target = besideName();
+    const Answer answer = ask({options.level + " changed on disk since it was opened",
+                               "(another editor or program wrote to it). Saving over it loses that.",
+                               "Y: overwrite it with this level",
+                               "N: save this level beside it, as " + NameLimit::nameOf(target),
+                               "Esc: cancel, nothing is saved"},
+                              true);
+    if (answer == CANCEL) return false;
+    if (answer == YES) target = options.level;
+    return true;
+}
+
+std::string EditorApp::besideName() const {
+    const std::string folder = NameLimit::folderOf(options.level);
+    const std::string name = NameLimit::nameOf(options.level);
+    const bool txt = name.size() > 4 && name.compare(name.size() - 4, 4, ".txt") == 0;
+    const std::string stem = txt ? name.substr(0, name.size() - 4) : name;
+    const std::string prefix = options.level.find('/') == std::string::npos ? "" : folder + "/";
+    struct stat info;
+    for (int copy = 2;; ++copy) {
+        const std::string suffix = " (" + std::to_string(copy) + ")" + (txt ? ".txt" : "");
+        // Shortened when the whole would not fit the folder's limit on a name.
+        const std::string path = prefix + NameLimit::fit(stem, suffix.size(), NameLimit::of(folder)) + suffix;
+        if (lstat(path.c_str(), &info) != 0) return path;
+    }
 }
 
 bool EditorApp::quit() {

@@ -3,11 +3,14 @@
 
 #include "Editor.h"
 #include "EditorScript.h"
+#include "FileStamp.h"
 #include "LevelDocument.h"
 #include "LevelView.h"
 #include "Session.h"
+#include "StopKeeper.h"
 #include "TestPlay.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -22,6 +25,9 @@ public:
         std::string level;   ///< the level file (a missing one starts a new level)
         std::string script;  ///< when set: run these steps headless instead of the window
         std::string picture; ///< when set: every screen drawn is also written here as text
+        /// When set: called with a script step's line before the step runs
+        /// (a test stands in for another program touching the files there).
+        std::function<void(int line)> beforeStep;
     };
 
     /// Exit statuses besides 0.
@@ -47,9 +53,15 @@ private:
     /// The window's next event; false when a stop signal came first.
     bool nextEvent(sf::Event& event);
     /// Ends the editor after a stop signal, keeping unsaved work aside.
-    void stopped(int signal);
+    void stopped();
     bool quit();
     bool save();
+    /// Before writing over the level: false when the file changed on disk
+    /// since it was read and the author cancels; target is where to write
+    /// (the level, or a new file beside it).
+    bool checkDisk(std::string& target);
+    /// A free name beside the level for the author's version.
+    std::string besideName() const;
     /// keys: the author's keys (headless), as a replay's runs; null: the keyboard.
     void testPlay(bool fromCursor, const ReplayFile* keys = nullptr);
     void offerProof(TestPlay::Result& result);
@@ -57,14 +69,21 @@ private:
     /// Asks a question: in the window, or from the script's next step.
     Answer ask(std::vector<std::string> lines, bool cancellable);
     void changed();
+    /// Tells the stop keeper what a signal would keep now.
+    void publish();
     void draw(const std::vector<std::string>& box = {});
+    /// The screen's cells as they stand to the --picture file, if there is one.
+    void writePicture();
     void say(const std::string& text);
 
     Options options;
     std::unique_ptr<Session> session;
     std::unique_ptr<LevelView> view;
     std::unique_ptr<Editor> editor;
+    std::unique_ptr<StopKeeper> keeper;
     LevelDocument loaded;
+    /// The level file as last read or written; a save over anything else asks first.
+    FileStamp onDisk;
     bool help = false;
     bool running = true;
     bool swallowText = false;
@@ -74,6 +93,7 @@ private:
     const EditorScript* script = nullptr;
     size_t nextStep = 0;
     int failures = 0;
+    bool pictureFailed = false; ///< a --picture write failed (said once)
 };
 
 #endif

@@ -4,6 +4,7 @@
 #include "ProofFile.h"
 
 #include <algorithm>
+#include <climits>
 #include <iostream>
 
 // The test-play half: the document as it stands is played from its
@@ -21,6 +22,8 @@ void EditorApp::testPlay(bool fromCursor, const ReplayFile* keys) {
     // body, the same in the temporary file as in the saved one.
     play.proofLevel = options.level;
     play.replayPath = ProofFile::replayPathFor(options.level);
+    // The editor's own handling of signals stays: the keeper's.
+    play.catchSignals = false;
 
     sf::RenderWindow* window = ql::DisplayManager::getInstance().getWindow();
     // During the play the game has the keyboard, as it has it in the game.
@@ -29,6 +32,16 @@ void EditorApp::testPlay(bool fromCursor, const ReplayFile* keys) {
         window->setKeyRepeatEnabled(false);
     }
     TestPlay test(*session, play);
+    // The play's still screens (waiting for the first key, paused) are
+    // pictures too; its moving frames are not written, one file a frame.
+    std::string still;
+    if (!options.picture.empty())
+        test.setAfterStill([this, &still] {
+            const std::string now = session->picture().toString();
+            if (now == still) return;
+            still = now;
+            writePicture();
+        });
     if (keys) {
         // Headless: the keys pressed and released as the runs change.
         ql::ScriptedInputSource& input = session->input();
@@ -40,7 +53,9 @@ void EditorApp::testPlay(bool fromCursor, const ReplayFile* keys) {
             for (int key : now)
                 if (std::find(before.begin(), before.end(), key) == before.end()) input.pressKey(key);
         });
-        test.setTickLimit(keys->totalFrames() + TestPlay::LINGER_FRAMES + 1);
+        // The longest replay (totalFrames holds at INT_MAX) still gets a limit in range.
+        test.setTickLimit(static_cast<int>(
+            std::min<long long>(INT_MAX, static_cast<long long>(keys->totalFrames()) + TestPlay::LINGER_FRAMES + 1)));
     }
     TestPlay::Result result = test.run();
     if (keys) session->input().reset();

@@ -21,8 +21,7 @@ int EditorApp::runWindow() {
     // The game hides the pointer and turns key repeat off; the editor wants both.
     window->setMouseCursorVisible(true);
     window->setKeyRepeatEnabled(true);
-    // Ctrl+C, a logout or a closed terminal: unsaved work is kept aside.
-    ql::StopSignal::install();
+    // Ctrl+C, a logout or a closed terminal: unsaved work is kept aside (the keeper).
     draw();
     sf::Event event;
     while (running && nextEvent(event)) {
@@ -30,7 +29,7 @@ int EditorApp::runWindow() {
         while (running && window->pollEvent(event)) handle(event);
         if (running) draw();
     }
-    if (const int signal = ql::StopSignal::received()) stopped(signal);
+    if (ql::StopSignal::received()) stopped();
     return failures ? STEP_FAILED : 0;
 }
 
@@ -44,19 +43,12 @@ bool EditorApp::nextEvent(sf::Event& event) {
     return false;
 }
 
-void EditorApp::stopped(int signal) {
+void EditorApp::stopped() {
     running = false;
     ++failures;
-    std::cerr << "quillon-edit: stopped by signal " << signal;
-    if (!editor->modified()) {
-        std::cerr << "\n";
-        return;
-    }
-    std::string kept, error;
-    if (AtomicFile::keepAside(options.level, editor->document().text(), kept, error))
-        std::cerr << "; the unsaved level is kept in " << kept << "\n";
-    else
-        std::cerr << "; the unsaved level could not be kept: " << error << "\n";
+    // The keeper kept the work at the signal itself; this keeps a change
+    // that ended after it as well.
+    keeper->finish(editor->modified(), editor->document().text());
 }
 
 void EditorApp::handle(const sf::Event& event) {
@@ -84,7 +76,10 @@ void EditorApp::handle(const sf::Event& event) {
         editor->apply(result.action);
         if (event.type == sf::Event::KeyPressed && editor->mode() == Editor::TYPING) swallowText = true;
         // Loading and linting the level again only when the document changed.
-        if (editor->document().text() != before) view->show(editor->document());
+        if (editor->document().text() != before) {
+            publish();
+            view->show(editor->document());
+        }
         return;
     }
     case EditorKeys::SAVE: save(); return;

@@ -19,8 +19,8 @@ int Editor::lengthHandle(int x, int y) const {
     const int length = RecordValues::intOf(*record, tag);
     if (length < 2) return 0;
     const bool row = RecordValues::runsAlongRow(record->keyword);
-    const int endX = row ? px + length - 1 : px;
-    const int endY = row ? py : py + length - 1;
+    const long long endX = row ? static_cast<long long>(px) + length - 1 : px;
+    const long long endY = row ? py : static_cast<long long>(py) + length - 1;
     return x == endX && y == endY ? 1 : 0;
 }
 
@@ -72,8 +72,10 @@ bool Editor::drag(int x, int y) {
     if (dragging == LENGTH) {
         int px, py;
         positionOf(*selectedRecord(), px, py);
-        return setLength(RecordValues::runsAlongRow(selectedRecord()->keyword) ? cursorColumn - px + 1
-                                                                               : cursorRow - py + 1);
+        const long long length = RecordValues::runsAlongRow(selectedRecord()->keyword)
+                                     ? static_cast<long long>(cursorColumn) - px + 1
+                                     : static_cast<long long>(cursorRow) - py + 1;
+        return setLength(RecordValues::clamped(length));
     }
     const int dx = cursorColumn - dragX, dy = cursorRow - dragY;
     if (dx == 0 && dy == 0) return false;

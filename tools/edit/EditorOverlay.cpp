@@ -47,8 +47,11 @@ void EditorOverlay::text(int column, int row, const std::string& text, int color
 }
 
 void EditorOverlay::recolor(const CellArea& box, int color, char onEmpty) {
-    for (int r = std::max(box.y, 0); r < std::min(box.y + box.height, ql::GRID_ROWS); ++r)
-        for (int c = std::max(box.x, 0); c < std::min(box.x + box.width, ql::GRID_COLUMNS); ++c) {
+    // Wide sums: a wall's length may be any int.
+    const long long bottom = std::min<long long>(static_cast<long long>(box.y) + box.height, ql::GRID_ROWS);
+    const long long right = std::min<long long>(static_cast<long long>(box.x) + box.width, ql::GRID_COLUMNS);
+    for (int r = std::max(box.y, 0); r < bottom; ++r)
+        for (int c = std::max(box.x, 0); c < right; ++c) {
             // The same character again in another colour covers the first exactly.
             const char drawn = drawnAt(c, r);
             if (drawn != ' ')

@@ -56,7 +56,10 @@ bool EditorScript::parse(const std::string& text) {
                                          : Step::CANCEL;
         } else if (word == "test-play" || word == "test-play-here") {
             step.kind = word == "test-play" ? Step::PLAY : Step::PLAY_HERE;
-            if (!(words >> step.file)) {
+            // The path is the rest of the line: replay names have blanks in them.
+            const size_t start = line.find_first_not_of(" \t", line.find(word) + word.size());
+            if (start != std::string::npos) step.file = line.substr(start);
+            if (step.file.empty()) {
                 errors.push_back(where + word + " needs the replay file of its keys");
                 continue;
             }

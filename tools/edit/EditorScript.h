@@ -14,7 +14,8 @@
 ///   once | pick-mode | pick | left-limit | right-limit | edit-text |
 ///   type TEXT | erase | undo | redo | press X Y | drag X Y | release
 ///
-/// KIND is a record keyword, "spawn" or "exit"; TEXT is the rest of the line.
+/// KIND is a record keyword, "spawn" or "exit"; TEXT is the rest of the line,
+/// and so is a test-play's FILE (replay names have blanks in them).
 /// The program's own steps are lines too: save, quit, the answers to its
 /// questions (yes, no and cancel), and "test-play FILE" or "test-play-here
 /// FILE": a test-play (from the spawn or the cursor) whose keys are the runs

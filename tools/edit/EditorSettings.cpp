@@ -20,11 +20,13 @@ bool Editor::adjust(int steps) {
         const int value = RecordValues::hundredthsOf(*record, tag);
         const int step = record->keyword == "belt" ? 5 : 10;
         const int sign = value < 0 || (value == 0 && record->keyword == "spring") ? -1 : 1;
-        const int magnitude = std::max(0, std::abs(value) + steps * step);
-        record->set(tag, RecordValues::realText(sign * magnitude));
+        // Wide, then held in range: a strength may already be any int's worth.
+        const long long magnitude = std::max(0LL, std::llabs(static_cast<long long>(value)) +
+                                                      static_cast<long long>(steps) * step);
+        record->set(tag, RecordValues::realText(RecordValues::clamped(sign * magnitude)));
         return true;
     }
-    const int value = RecordValues::intOf(*record, tag) + steps;
+    const int value = RecordValues::clamped(static_cast<long long>(RecordValues::intOf(*record, tag)) + steps);
     // A release time below 0 keeps the button down for good: -1 is as low as it means anything.
     record->set(tag, std::to_string(std::max(value, record->keyword == "button" ? -1 : 1)));
     return true;

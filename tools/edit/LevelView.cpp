@@ -1,6 +1,7 @@
 #include "LevelView.h"
 
 #include "LevelDocumentFile.h"
+#include "NameLimit.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -18,7 +19,8 @@ LevelView::LevelView(Session& session, const std::string& levelName) : session(s
         return;
     }
     folder = name.data();
-    path = folder + "/" + levelName + ".txt";
+    // The level's own name, shortened when it would not fit with ".txt".
+    path = folder + "/" + NameLimit::fit(levelName, 4, NameLimit::of(folder)) + ".txt";
 }
 
 LevelView::~LevelView() {

@@ -31,6 +31,8 @@ public:
     /// Loads the last file shown again (after a test-play, a save or a lint
     /// used the world).
     void reshow();
+    /// The private temporary folder (empty when none could be made).
+    const std::string& folderPath() const { return folder; }
     /// The temporary level file last written.
     const std::string& levelPath() const { return path; }
     /// The lint's problems of the document last linted.

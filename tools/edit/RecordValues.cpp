@@ -2,6 +2,8 @@
 
 #include "Editor.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -21,12 +23,29 @@ bool RecordValues::parseCell(const std::string* value, int& x, int& y) {
 
 int RecordValues::intOf(const LevelRecord& record, const char* tag) {
     const std::string* value = Editor::valueOf(record, tag);
-    return value ? static_cast<int>(std::strtol(value->c_str(), nullptr, 10)) : 0;
+    return value ? clamped(std::strtoll(value->c_str(), nullptr, 10)) : 0;
 }
 
 int RecordValues::hundredthsOf(const LevelRecord& record, const char* tag) {
     const std::string* value = Editor::valueOf(record, tag);
-    return value ? static_cast<int>(std::lround(std::strtod(value->c_str(), nullptr) * 100.0)) : 0;
+    if (!value) return 0;
+    const double hundredths = std::strtod(value->c_str(), nullptr) * 100.0;
+    // Held in range before rounding: lround of a value past long's range is undefined.
+    if (std::isnan(hundredths)) return 0;
+    if (hundredths >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (hundredths <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(std::lround(hundredths));
+}
+
+int RecordValues::clamped(long long value) {
+    return static_cast<int>(std::max<long long>(INT_MIN, std::min<long long>(INT_MAX, value)));
+}
+
+bool RecordValues::add(int a, int b, int& sum) {
+    const long long wide = static_cast<long long>(a) + b;
+    if (wide < INT_MIN || wide > INT_MAX) return false;
+    sum = static_cast<int>(wide);
+    return true;
 }
 
 std::string RecordValues::realText(int hundredths) {

@@ -23,6 +23,10 @@ public:
     /// The tag of a kind's main number, which + and - change (a length, a
     /// release time, a strength); nullptr for kinds without one.
     static const char* mainNumber(const std::string& keyword);
+    /// A sum held within int's range (the files may hold any int).
+    static int clamped(long long value);
+    /// a + b as an int; false (sum untouched) when it would leave int's range.
+    static bool add(int a, int b, int& sum);
     /// Whether a kind's length runs along its row (else down its column).
     static bool runsAlongRow(const std::string& keyword);
 };

@@ -10,7 +10,7 @@ void usage(std::ostream& out) {
     out << "usage: quillon-edit [--script FILE] [--picture FILE] LEVEL.txt\n"
            "  Edits a level in the game's window (a missing file starts a new level).\n"
            "  --script FILE   runs the editor steps in FILE without a window, then ends\n"
-           "  --picture FILE  writes every screen drawn to FILE as text\n"
+           "  --picture FILE  writes every screen drawn to FILE as text (a test-play's only when still)\n"
            "  F1 in the editor lists every key.\n";
 }
 

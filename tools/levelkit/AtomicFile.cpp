@@ -1,5 +1,7 @@
 #include "AtomicFile.h"
 
+#include "NameLimit.h"
+
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -11,14 +13,17 @@
 namespace {
 
 std::string folderOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
+    return NameLimit::folderOf(path);
 }
 
 std::string nameOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? path : path.substr(slash + 1);
+    return NameLimit::nameOf(path);
+}
+
+// "<folder>/<name><suffix>", the name shortened when the whole would pass
+// the folder's limit on a name's length.
+std::string fittedPattern(const std::string& folder, const std::string& name, const std::string& suffix) {
+    return folder + "/" + NameLimit::fit(name, suffix.size(), NameLimit::of(folder)) + suffix;
 }
 
 // The permission bits a new file gets from open(..., 0666).
@@ -94,7 +99,11 @@ bool AtomicFile::open() {
     } else {
         mode = defaultMode();
     }
-    std::string pattern = folderOf(target) + "/." + nameOf(target) + ".tmp-XXXXXX";
+    // Named after the target when that fits the folder's limit on a name's
+    // length; else a short fixed stem, so any file that opens can be saved.
+    const std::string folder = folderOf(target);
+    std::string pattern = folder + "/." + nameOf(target) + ".tmp-XXXXXX";
+    if (nameOf(target).size() + 12 > NameLimit::of(folder)) pattern = folder + "/.quillon-tmp-XXXXXX";
     fd = mkostemp(&pattern[0], O_CLOEXEC);
     if (fd < 0) return fail("cannot create a file in the folder " + folderOf(target));
     temporary = pattern;
@@ -159,11 +168,13 @@ bool AtomicFile::replace(const std::string& path, const std::string& bytes, std:
 
 bool AtomicFile::keepAside(const std::string& path, const std::string& bytes, std::string& kept,
                            std::string& error) {
-    if (createWith(path + ".unsaved-XXXXXX", bytes, true, kept, error)) return true;
+    // The file's own name first, so the author finds it; shortened to fit.
+    const std::string suffix = ".unsaved-XXXXXX";
+    if (createWith(fittedPattern(folderOf(path), nameOf(path), suffix), bytes, true, kept, error)) return true;
     const char* folder = std::getenv("TMPDIR");
     const std::string temporaryFolder = folder && *folder ? folder : "/tmp";
     std::string second;
-    if (createWith(temporaryFolder + "/" + nameOf(path) + ".unsaved-XXXXXX", bytes, true, kept, second))
+    if (createWith(fittedPattern(temporaryFolder, nameOf(path), suffix), bytes, true, kept, second))
         return true;
     error += "; " + second;
     return false;

@@ -4,7 +4,9 @@
 #include <string>
 
 /// Replaces a file whole or not at all. The new bytes go to a temporary file
-/// in the target's own folder (so the rename stays on one file system); on
+/// in the target's own folder (so the rename stays on one file system;
+/// ".<name>.tmp-XXXXXX", or ".quillon-tmp-XXXXXX" when that name would be
+/// too long for the folder); on
 /// commit it is synced to disk, given the original's permission bits and,
 /// where allowed, its owner (a new file gets the bits the umask allows), and
 /// renamed over the target. Every failure leaves the target as it was and
@@ -37,7 +39,8 @@ public:
     /// open, write and commit in one call; false with the reason in error.
     static bool replace(const std::string& path, const std::string& bytes, std::string& error);
     /// When path cannot be written: saves bytes in a new file next to it
-    /// ("<path>.unsaved-XXXXXX"), or in the temporary folder ($TMPDIR, else
+    /// ("<path>.unsaved-XXXXXX", the name cut short when the whole would not
+    /// fit the folder's limit on a name's length), or in the temporary folder ($TMPDIR, else
     /// /tmp) when that fails too (the folder is gone). kept is the file's
     /// path; false with the reason when neither place takes it.
     static bool keepAside(const std::string& path, const std::string& bytes, std::string& kept,

@@ -8,9 +8,24 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+namespace {
+
+std::string& chosenFolder() {
+    static std::string folder;
+    return folder;
+}
+
+} // namespace
+
+void ScratchFile::setFolder(const std::string& folder) {
+    chosenFolder() = folder;
+}
+
 ScratchFile::ScratchFile(const std::string& bytes, const std::string& besidePath) {
     const char* folder = std::getenv("TMPDIR");
-    if (tryIn(std::string(folder && *folder ? folder : "/tmp") + "/quillon-scratch-XXXXXX", bytes)) return;
+    const std::string& chosen = chosenFolder();
+    const std::string where = !chosen.empty() ? chosen : folder && *folder ? folder : "/tmp";
+    if (tryIn(where + "/quillon-scratch-XXXXXX", bytes)) return;
     if (besidePath.empty()) return;
     const size_t slash = besidePath.find_last_of('/');
     const std::string dir = slash == std::string::npos ? "./" : besidePath.substr(0, slash + 1);

@@ -14,6 +14,11 @@ public:
     ScratchFile(const ScratchFile&) = delete;
     ScratchFile& operator=(const ScratchFile&) = delete;
 
+    /// Where scratch files go from now on instead of the temporary folder
+    /// (empty: back to it). A program that must clean up in a hurry keeps
+    /// them in one private folder of its own.
+    static void setFolder(const std::string& folder);
+
     bool ok() const { return !made.empty(); }
     const std::string& path() const { return made; }
     /// Why no file could be written.

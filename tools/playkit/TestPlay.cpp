@@ -71,13 +71,14 @@ void TestPlay::showStill() {
     if (!haveLast) {
         // Drawn without advancing any animation, and kept by the overlay.
         session.showStill();
-        return;
+    } else {
+        ql::DisplayManager& display = ql::DisplayManager::getInstance();
+        if (ql::CellGrid* picture = display.getRecorder()) *picture = lastPicture;
+        if (sf::RenderWindow* window = display.getWindow()) window->draw(sf::Sprite(*lastFrame));
+        drawAuthorLine(display);
+        display.presentFrame();
     }
-    ql::DisplayManager& display = ql::DisplayManager::getInstance();
-    if (ql::CellGrid* picture = display.getRecorder()) *picture = lastPicture;
-    if (sf::RenderWindow* window = display.getWindow()) window->draw(sf::Sprite(*lastFrame));
-    drawAuthorLine(display);
-    display.presentFrame();
+    if (afterStill) afterStill();
 }
 
 void TestPlay::drawAuthorLine(ql::DisplayManager& display) const {
@@ -128,7 +129,7 @@ TestPlay::Result TestPlay::run() {
         result.message = "no window: " + ql::DisplayManager::getInstance().getWindowFailure();
         return result;
     }
-    if (window) ql::StopSignal::install();
+    if (window && options.catchSignals) ql::StopSignal::install();
 
     ql::WindowInputSource windowKeys;
     PlayKeyboard keyboard(window ? static_cast<ql::InputSource&>(windowKeys) : session.input());

@@ -54,6 +54,9 @@ public:
         /// recorded (the first game key or N): from then on an abnormal end
         /// has something to keep.
         std::function<void()> afterFirstFrame;
+        /// Whether a windowed play installs StopSignal's handling; false
+        /// when the caller has its own that sets StopSignal::received.
+        bool catchSignals = true;
     };
     struct Result {
         /// The exit was reached in the last attempt.
@@ -97,6 +100,9 @@ public:
     /// Headless: called before each tick (from 1) to press and release the
     /// author's keys on the session's script. Unused with a window.
     void setBeforeTick(std::function<void(int tick)> hook) { beforeTick = std::move(hook); }
+    /// Called after each still picture is shown (waiting for the first key,
+    /// paused): the recorder's cells hold it with the author's line.
+    void setAfterStill(std::function<void()> hook) { afterStill = std::move(hook); }
     /// Headless: ticks after which the play ends as on Escape (a script
     /// that never ends it). 100,000 unless set.
     void setTickLimit(int ticks) { tickLimit = ticks; }
@@ -120,6 +126,7 @@ private:
     Session& session;
     Options options;
     std::function<void(int)> beforeTick;
+    std::function<void()> afterStill;
     int tickLimit = 100000;
 
     /// The game's input: the author's game keys, fed as a replay feeds them.
