@@ -51,12 +51,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", display.getWindowFailure().c_str());
         return NO_WINDOW;
     }
+    // The data directory, if any, has been entered: the working directory is where it looked.
+    std::error_code ignored;
+    const std::string dataFolder = std::filesystem::current_path(ignored).string();
+    // The window opened but the font did not load (a FIFO, a directory, not a
+    // font): the game would draw nothing.
+    if (!display.isStarted()) {
+        reportFailure(std::string("cannot load the font ") + ql::FONT_FILE_NAME + " in " + dataFolder + ": set " +
+                      DataLocation::DATA_DIR_VARIABLE + " to the folder that holds the game's data");
+        return NO_DATA;
+    }
     if (StartupResources::load() != 0) {
-        // The data directory, if any, has been entered: the working directory is where it looked.
-        std::error_code ignored;
-        reportFailure("none of the start-up sprites could be loaded from the game's data in " +
-                      std::filesystem::current_path(ignored).string() + ": set " +
-                      DataLocation::DATA_DIR_VARIABLE + " to the folder that holds them");
+        reportFailure("none of the start-up sprites could be loaded from the game's data in " + dataFolder +
+                      ": set " + DataLocation::DATA_DIR_VARIABLE + " to the folder that holds them");
         return NO_DATA;
     }
     new ql::Splash; // the title screen; it deletes itself on Enter

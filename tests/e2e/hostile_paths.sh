@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Data paths that are not regular files: the font a FIFO, one sound a
-# directory and one sprite a FIFO. Each fails like a missing file, so the game
-# starts, shows its window and ends on Escape with status 0 (a decoder or a
-# reader waiting on such a path used to hang start-up with a black window).
+# directory and one sprite a FIFO. Each fails like a missing file and nothing
+# hangs on it (a decoder or a reader waiting on such a path used to hang
+# start-up with a black window): without its font the game says so and ends
+# with status 1; with it, the game shows its window and ends on Escape with 0.
 # Usage: hostile_paths.sh <quillon binary> <source dir>
 set -uo pipefail
 # These runs count starts and exit statuses. In the sanitizer build a library
@@ -42,18 +43,32 @@ mkfifo Resources/sprites/exit-spr.txt
 start_display || fail "Xvfb did not start"
 hold_display || fail "no X client could connect"
 
+# The font a FIFO: nothing could be drawn, so the game ends by itself.
+ALSOFT_DRIVERS=null "$binary" > game.out 2>&1 &
+game_pid=$!
+wait_for_end "$game_pid" || fail "the game without a font did not end: start-up hangs on a path"
+status=$exit_status
+game_pid=""
+[ "$status" -eq 1 ] || fail "exit status $status without a font, wanted 1: $(head -c 2000 game.out)"
+grep -q "^cannot load the font ql-font.ttf in $work: set QUILLON_DATA_DIR" game.out ||
+    fail "no word of the font on stderr: $(head -c 2000 game.out)"
+[ "$(cut -c11- quillon.log)" = "I STARTED
+cannot load the font ql-font.ttf
+cannot load the font ql-font.ttf in $work: set QUILLON_DATA_DIR to the folder that holds the game's data" ] ||
+    fail "the log is not what a missing font leaves: $(cat quillon.log)"
+
+# With its font: the directory sound and the FIFO sprite are missing files.
+rm ql-font.ttf
+ln -s "$source_dir/ql-font.ttf" ql-font.ttf
 ALSOFT_DRIVERS=null "$binary" > game.out 2>&1 &
 game_pid=$!
 wait_for_window "$game_pid" || fail "the window did not appear: $(head -c 300 game.out)"
-sleep 1
 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 quit_with_escape "$game_pid" || fail "Escape did not end the game: start-up hangs on a path"
 status=$exit_status
 game_pid=""
 [ "$status" -eq 0 ] || fail "exit status $status: $(head -c 2000 game.out)"
-# Exactly what missing files leave: the font's line and the exit's own warning,
-# nothing from the readers.
+# Exactly what missing files leave: the exit's own warning, nothing from the readers.
 [ "$(cut -c11- quillon.log)" = "I STARTED
-cannot load the font ql-font.ttf
 Exit::Exit(): Warning! Sprite 'exit' not found" ] || fail "the log is not what missing files leave: $(cat quillon.log)"
-echo "PASS: a FIFO font, a directory sound and a FIFO sprite fail like missing files"
+echo "PASS: a FIFO font ends the game with status 1 and says so; a directory sound and a FIFO sprite fail like missing files"

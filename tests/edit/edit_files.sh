@@ -23,20 +23,8 @@ fail() {
     echo "FAIL: $*"
     failures=$((failures + 1))
 }
-# expect <status> <text in the output> <command>...: at most 60 s, so a
-# FIFO that blocks fails instead of hanging (the bound only ends a hang: a
-# sanitizer build on a loaded machine takes seconds).
-expect() {
-    local want="$1" text="$2"
-    shift 2
-    local out status
-    out="$(timeout 60 "$@" 2>&1 </dev/null)"
-    status=$?
-    if [ "$status" -ne "$want" ] || [[ "$out" != *"$text"* ]]; then
-        fail "$* -> status $status (wanted $want), output: $(echo "$out" | head -n 5)"
-        echo "    (wanted it to contain: $text)"
-    fi
-}
+# shellcheck source=../support/expect.sh
+. "$(dirname "$0")/../support/expect.sh"
 # alone <folder>: holds nothing but the files named after it (no temporary left).
 alone() {
     local folder="$1"

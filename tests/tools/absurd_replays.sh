@@ -11,23 +11,8 @@ root="$(pwd)"
 work="$(mktemp -d /tmp/quillon-absurd-XXXXXX)"
 trap 'rm -rf "$work"' EXIT
 export ALSOFT_DRIVERS=null
-failures=0
-
-# expect <status> <text in the output> <command>...: 60 s at most, so a tool
-# that plays for hours fails instead of hanging the suite.
-expect() {
-    local want="$1" text="$2"
-    shift 2
-    local out status
-    out="$(timeout 60 "$@" 2>&1 </dev/null)"
-    status=$?
-    if [ "$status" -ne "$want" ] || [[ "$out" != *"$text"* ]]; then
-        echo "FAIL: $* -> status $status (wanted $want), output:"
-        echo "$out" | head -n 5 | cut -c1-200 | sed 's/^/    /'
-        echo "    (wanted it to contain: $text)"
-        failures=$((failures + 1))
-    fi
-}
+# shellcheck source=../support/expect.sh
+. "$(dirname "$0")/../support/expect.sh"
 
 pit="tests/data/explore/pit.txt"
 pithash="$(sed -n 's/^hash //p' tests/data/explore/pit.replay)"

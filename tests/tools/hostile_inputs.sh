@@ -18,23 +18,8 @@ cleanup() {
 }
 trap cleanup EXIT
 export ALSOFT_DRIVERS=null
-failures=0
-
-# expect <status> <text in the output> <command>...: runs it (60 s at most,
-# so a tool blocked on a FIFO fails instead of hanging) and checks both.
-expect() {
-    local want="$1" text="$2"
-    shift 2
-    local out status
-    out="$(timeout 60 "$@" 2>&1 </dev/null)"
-    status=$?
-    if [ "$status" -ne "$want" ] || [[ "$out" != *"$text"* ]]; then
-        echo "FAIL: $* -> status $status (wanted $want), output:"
-        echo "$out" | head -n 5 | sed 's/^/    /'
-        echo "    (wanted it to contain: $text)"
-        failures=$((failures + 1))
-    fi
-}
+# shellcheck source=../support/expect.sh
+. "$(dirname "$0")/../support/expect.sh"
 
 # same <file> <copy>: the file is byte for byte its copy, and no temporary
 # file is left next to it.
