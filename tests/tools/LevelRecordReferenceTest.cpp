@@ -1,4 +1,4 @@
-// The README's record reference against the grammar the loader reads: every
+// The record reference (docs/levels.md) against the grammar the loader reads: every
 // kind of record has its row, with its tags in order and its end token, and
 // the worked example loads clean.
 #include "LevelDocument.h"
@@ -14,9 +14,9 @@
 
 namespace {
 
-std::string readme() {
+std::string reference() {
     std::string bytes, reason;
-    EXPECT_TRUE(RegularFile::read(std::string(QUILLON_SOURCE_DIR) + "/README.md", bytes, reason)) << reason;
+    EXPECT_TRUE(RegularFile::read(std::string(QUILLON_SOURCE_DIR) + "/docs/levels.md", bytes, reason)) << reason;
     return bytes;
 }
 
@@ -28,7 +28,7 @@ std::string rowOf(const std::string& text, const std::string& keyword) {
 }
 
 TEST(LevelRecordReference, NamesEveryKindsTagsInOrderAndItsEndToken) {
-    const std::string text = readme();
+    const std::string text = reference();
     for (const LevelRecordKind& kind : LevelGrammar::records()) {
         const std::string row = rowOf(text, kind.keyword);
         ASSERT_FALSE(row.empty()) << "no row for " << kind.keyword;
@@ -48,7 +48,7 @@ TEST(LevelRecordReference, NamesEveryKindsTagsInOrderAndItsEndToken) {
 }
 
 TEST(LevelRecordReference, TheExampleLoadsClean) {
-    const std::string text = readme();
+    const std::string text = reference();
     const size_t intro = text.find("A door that a button opens");
     ASSERT_NE(intro, std::string::npos);
     const size_t open = text.find("```\n", intro) + 4;
