@@ -62,14 +62,21 @@ click() {
     xdotool mousemove --window "$window" $(($1 * 128 / 10 + 6)) $(($2 * 32 + 16)) click 1
 }
 
+# start_editor <which start>: opens Door.txt in the editor, its window at the
+# top left and focused, and waits until the level is shown.
+start_editor() {
+    "$binary" --picture screen.txt Resources/levels/Door.txt > edit.out 2>&1 &
+    edit_pid=$!
+    wait_for_window "$edit_pid" || fail "the window did not appear ($1 start)"
+    # Without a window manager SFML places the window partly off the screen.
+    xdotool windowmove --sync "$window" 0 0 2>/dev/null || xdotool windowmove "$window" 0 0
+    xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+    screen_shows "opened" || fail "the level is not shown ($1 start)"
+}
+
 start_display || fail "Xvfb did not start: $(cat "$work/xvfb.err")"
 hold_display || fail "no X client could connect: $(cat "$work/holder")"
-"$binary" --picture screen.txt Resources/levels/Door.txt > edit.out 2>&1 &
-edit_pid=$!
-wait_for_window "$edit_pid" || fail "the window did not appear"
-# Without a window manager SFML places the window partly off the screen.
-xdotool windowmove --sync "$window" 0 0 2>/dev/null || xdotool windowmove "$window" 0 0
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
+start_editor first
 
 echo "-- the level is drawn, with the status line"
 screen_shows "################################################################################" ||
@@ -121,12 +128,7 @@ edit_pid=""
 cmp -s Resources/levels/Door.txt door.orig || fail "the level changed although it was not saved"
 
 echo "-- a stop signal keeps unsaved work beside the level"
-"$binary" --picture screen.txt Resources/levels/Door.txt > edit.out 2>&1 &
-edit_pid=$!
-wait_for_window "$edit_pid" || fail "the window did not appear again"
-xdotool windowmove --sync "$window" 0 0 2>/dev/null || xdotool windowmove "$window" 0 0
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-screen_shows "opened" || fail "the level is not shown again"
+start_editor second
 click 60 5
 xdotool key c
 screen_shows "*cube" || fail "the second cube is not placed"
@@ -145,12 +147,7 @@ rm -f Resources/levels/Door.txt.unsaved-*
 
 echo "-- the level changed on disk: Ctrl+S asks; Esc keeps the file, N saves beside it"
 rm -f screen.txt
-"$binary" --picture screen.txt Resources/levels/Door.txt > edit.out 2>&1 &
-edit_pid=$!
-wait_for_window "$edit_pid" || fail "the window did not appear a third time"
-xdotool windowmove --sync "$window" 0 0 2>/dev/null || xdotool windowmove "$window" 0 0
-xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
-screen_shows "opened" || fail "the level is not shown a third time"
+start_editor third
 click 50 5
 xdotool key c
 screen_shows "*cube" || fail "the third cube is not placed"
