@@ -36,7 +36,9 @@ for target in "${targets[@]}"; do
     for file in "${seeds[@]}"; do
         [ -f "$file" ] && cp "$file" "$work/$kind-seeds/$(basename "$file" | tr ' ' '_')"
     done
-    options=(-timeout=20 -rss_limit_mb=2048 -max_len="$max_len" -dict="$root/fuzz/$kind.dict"
+    # The timeout only catches a hang: at the lowest priority beside other
+    # work, a unit that takes 0.8 s alone took 23 s.
+    options=(-timeout=300 -rss_limit_mb=2048 -max_len="$max_len" -dict="$root/fuzz/$kind.dict"
              -artifact_prefix="$artifacts/" -print_final_stats=1)
 
     echo "=== $target: the saved corpus ($(ls "$saved" | wc -l) inputs), once each ==="
