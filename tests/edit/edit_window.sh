@@ -119,10 +119,8 @@ screen_shows "*cube" || fail "the cube is not placed"
 xdotool key Escape Escape
 screen_shows "unsaved changes" || fail "quitting did not ask"
 xdotool key n
-for _ in $(seq 1 300); do kill -0 "$edit_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$edit_pid" 2>/dev/null && fail "the editor did not quit"
-wait "$edit_pid"
-status=$?
+wait_for_end "$edit_pid" || fail "the editor did not quit"
+status=$exit_status
 edit_pid=""
 [ "$status" -eq 0 ] || fail "exit status $status"
 cmp -s Resources/levels/Door.txt door.orig || fail "the level changed although it was not saved"
@@ -133,10 +131,8 @@ click 60 5
 xdotool key c
 screen_shows "*cube" || fail "the second cube is not placed"
 kill -TERM "$edit_pid"
-for _ in $(seq 1 300); do kill -0 "$edit_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$edit_pid" 2>/dev/null && fail "SIGTERM did not end the editor"
-wait "$edit_pid"
-status=$?
+wait_for_end "$edit_pid" || fail "SIGTERM did not end the editor"
+status=$exit_status
 edit_pid=""
 [ "$status" -eq 1 ] || fail "exit status $status after SIGTERM"
 grep -q "stopped by signal 15; the unsaved level is kept in" edit.out || fail "no word of the kept level"
@@ -171,10 +167,8 @@ grep -qx "cpos 70,3" "Resources/levels/Door (2).txt" && fail "the level saved be
 xdotool key Escape
 screen_shows "nothing selected" || fail "Escape kept the cube selected"
 xdotool key Escape
-for _ in $(seq 1 300); do kill -0 "$edit_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$edit_pid" 2>/dev/null && fail "the editor did not quit after saving beside"
-wait "$edit_pid"
-status=$?
+wait_for_end "$edit_pid" || fail "the editor did not quit after saving beside"
+status=$exit_status
 edit_pid=""
 [ "$status" -eq 0 ] || fail "exit status $status after saving beside"
 echo "all passed"
