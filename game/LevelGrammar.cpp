@@ -1,51 +1,18 @@
 #include "LevelGrammar.h"
 
-#include "Button.h"
-#include "LevelParser.h"
+#include "RecordKinds.h"
 #include "TagReaders.h"
 
-namespace {
+const LevelTag LevelGrammar::SPAWN = {"spawn", LevelTag::VECTOR};
+const LevelTag LevelGrammar::FIN = {"fin", LevelTag::VECTOR};
 
-constexpr LevelTag::Kind INTEGER = LevelTag::INTEGER;
-constexpr LevelTag::Kind REAL = LevelTag::REAL;
-constexpr LevelTag::Kind TEXT = LevelTag::TEXT;
-constexpr LevelTag::Kind VECTOR = LevelTag::VECTOR;
+std::list<LevelRecordKind>& LevelGrammar::table() {
+    static std::list<LevelRecordKind> kinds(RecordKinds::builtIn().begin(), RecordKinds::builtIn().end());
+    return kinds;
+}
 
-} // namespace
-
-const LevelTag LevelGrammar::SPAWN = {"spawn", VECTOR};
-const LevelTag LevelGrammar::FIN = {"fin", VECTOR};
-
-const std::vector<LevelRecordKind>& LevelGrammar::records() {
-    // Keyword lines are matched in this order. End tokens and tags may be
-    // shared: "button" and "belt" both end with "eob" and both read "bpos".
-    static const std::vector<LevelRecordKind> RECORDS = {
-        {"button",
-         {{"bpos", VECTOR}, {"btime", INTEGER}, {"btrigs", INTEGER}, {"ptrig", VECTOR, Button::MAX_TRIGGERS}},
-         "eob",
-         &LevelParser::readButton},
-        {"spike", {{"sdir", INTEGER}, {"spos", VECTOR}}, "eos", &LevelParser::readSpike},
-        {"cube", {{"cpos", VECTOR}}, "eoc", &LevelParser::readCube},
-        {"horizontal", {{"hlength", INTEGER}, {"hpos", VECTOR}}, "eoh", &LevelParser::readHorizontalWall},
-        {"vertical", {{"vlength", INTEGER}, {"vpos", VECTOR}}, "eov", &LevelParser::readVerticalWall},
-        {"moving",
-         {{"mlength", INTEGER}, {"minvis", INTEGER}, {"mtriggers", INTEGER}, {"mpos", VECTOR}},
-         "eom",
-         &LevelParser::readMovingWall},
-        {"movingp",
-         {{"mlength", INTEGER}, {"minvis", INTEGER}, {"mtriggers", INTEGER}, {"mpos", VECTOR}},
-         "eom",
-         &LevelParser::readMovingPlatform},
-        {"spring", {{"sinten", REAL}, {"spos", VECTOR}}, "eosp", &LevelParser::readSpring},
-        {"belt", {{"binten", REAL}, {"bpos", VECTOR}}, "eob", &LevelParser::readBelt},
-        {"gun", {{"gdir", INTEGER}, {"gpos", VECTOR}}, "eog", &LevelParser::readGunEnemy},
-        {"words", {{"Wwords", TEXT}, {"wpos", VECTOR}}, "eog", &LevelParser::readDisplayWords},
-        {"twoway",
-         {{"twpos", VECTOR}, {"twrpos", VECTOR}, {"twlpos", VECTOR}},
-         "eotw",
-         &LevelParser::readTwoWayEnemy},
-    };
-    return RECORDS;
+const std::list<LevelRecordKind>& LevelGrammar::records() {
+    return table();
 }
 
 const LevelRecordKind* LevelGrammar::find(const std::string& line) {
@@ -54,18 +21,27 @@ const LevelRecordKind* LevelGrammar::find(const std::string& line) {
     return nullptr;
 }
 
-const LevelRecordKind* LevelGrammar::readBy(RecordReader reader) {
-    for (const LevelRecordKind& kind : records())
-        if (kind.reader == reader) return &kind;
-    return nullptr;
+LevelGrammar::Registration::Registration(LevelRecordKind kind) {
+    if (find(kind.keyword)) return;
+    table().push_back(std::move(kind));
+    added = &table().back();
+}
+
+LevelGrammar::Registration::~Registration() {
+    std::list<LevelRecordKind>& kinds = table();
+    for (auto it = kinds.begin(); it != kinds.end(); ++it)
+        if (&*it == added) {
+            kinds.erase(it);
+            return;
+        }
 }
 
 const char* LevelGrammar::rejection(LevelTag::Kind kind) {
     switch (kind) {
-    case VECTOR: return VECTOR_TAG_REJECTED;
-    case REAL: return REAL_TAG_REJECTED;
-    case INTEGER:
-    case TEXT: break;
+    case LevelTag::VECTOR: return VECTOR_TAG_REJECTED;
+    case LevelTag::REAL: return REAL_TAG_REJECTED;
+    case LevelTag::INTEGER:
+    case LevelTag::TEXT: break;
     }
     // The resource manager's integer and text readers, shared with sprite files.
     return "NOT RIGHT TAG";

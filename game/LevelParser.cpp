@@ -5,18 +5,15 @@
 #include "GameEvents.h"
 #include "GameManager.h"
 #include "Keys.h"
-#include "LevelFormat.h"
-#include "LevelGrammar.h"
-#include "LineReader.h"
-#include "LogManager.h"
+#include "LevelLoader.h"
 #include "Splash.h"
-#include "TagReaders.h"
-#include "TwoWayEnemy.h"
+#include "RestartAware.h"
 #include "WorldManager.h"
 
 #include <climits>
 #include <fstream>
 #include <new>
+#include <sstream>
 
 namespace {
 
@@ -69,7 +66,7 @@ void LevelParser::nextLevel() {
     clearLevel();
     if (currentLevel < INT_MAX) ++currentLevel;
     if (currentLevel < levelCount) {
-        loadLevel(levels[currentLevel]);
+        loadCurrentLevel();
         return;
     }
     new ql::Splash; // deletes itself on Enter
@@ -78,38 +75,26 @@ void LevelParser::nextLevel() {
 }
 
 void LevelParser::loadLevel(const std::string& path) {
-    ql::LogManager& log = ql::LogManager::getInstance();
     // A file that does not open reads as one with no lines; so does a path
     // that is not a readable regular file (a FIFO would block the read).
     std::ifstream stream;
     if (ql::isReadableFile(path)) stream.open(path);
-    std::string line;
-    placed = false;
-    if (!LevelFormat::readHeader(stream)) {
-        log.writeLog("%s", LevelGrammar::NO_END_LEVEL);
-        return;
-    }
+    loadLevel(stream);
+}
 
-    spawnPoint = readVectorTag(stream, LevelGrammar::SPAWN.tag);
+void LevelParser::loadLevel(std::istream& stream) {
+    placed = false;
+    LevelLoader::Start start;
+    if (!LevelLoader::readStart(stream, start)) return;
+    spawnPoint = start.spawn;
     placed = true;
     player.setPosition(spawnPoint);
     player.stop();
-    exit.setPosition(readVectorTag(stream, LevelGrammar::FIN.tag));
-
-    // The end is noticed only once a read has met it, so a final line feed
-    // gives one more (empty) keyword line.
-    while (stream.good()) {
-        ql::readLine(stream, line);
-        if (const LevelRecordKind* record = LevelGrammar::find(line))
-            (this->*record->reader)(stream);
-        else
-            log.writeLog("%s", LevelGrammar::UNKNOWN_LINE);
-    }
+    exit.setPosition(start.exit);
+    LevelLoader::readRecords(stream, [this](ql::Object* object) { keep(object); });
 }
 
-void LevelParser::endRecord(std::istream& stream, ql::Object* object, const char* endToken) {
-    std::string line;
-    ql::readLine(stream, line);
+void LevelParser::keep(ql::Object* object) {
     if (!levelObjects.isFull()) {
         levelObjects.insert(object);
     } else if (!ql::WorldManager::getInstance().isInWorld(object)) {
@@ -117,7 +102,15 @@ void LevelParser::endRecord(std::istream& stream, ql::Object* object, const char
         // will ever reach it again, so it is released here, not leaked.
         delete object;
     }
-    if (line != endToken) ql::LogManager::getInstance().writeLog("%s", LevelGrammar::NO_END_RECORD);
+}
+
+void LevelParser::loadCurrentLevel() {
+    if (!playingText || currentLevel != 0) {
+        loadLevel(levels[currentLevel]);
+        return;
+    }
+    std::istringstream stream(levelText);
+    loadLevel(stream);
 }
 
 int LevelParser::eventHandler(const ql::Event* event) {
@@ -141,11 +134,11 @@ int LevelParser::eventHandler(const ql::Event* event) {
         }
         lastReloadFrame = frame;
         clearLevel();
-        loadLevel(levels[currentLevel]);
+        loadCurrentLevel();
         // The later deaths of this frame share this restart: the spikes they
         // raise must leave the enemies it built as it built them.
         for (int i = 0; i < levelObjects.getCount(); ++i)
-            if (auto* enemy = dynamic_cast<TwoWayEnemy*>(levelObjects[i])) enemy->restartFrame = frame;
+            if (auto* aware = dynamic_cast<RestartAware*>(levelObjects[i])) aware->builtByRestartIn(frame);
         return 1;
     }
     if (event->hasType(ql::EventKeyboard::TYPE)) {

@@ -41,6 +41,8 @@ public:
     /// objects. Every problem goes to the log; nothing is placed when line 25
     /// is not "eol".
     void loadLevel(const std::string& path);
+    /// The same from a level's text in a stream.
+    void loadLevel(std::istream& stream);
 
     // Starting afresh, for tools and tests (the game itself moves on through
     // "next" and "reload"). Each resets the Player's whole motion.
@@ -65,30 +67,22 @@ public:
     /// without registering it: the level's first picture, with neither shown
     /// when the file does not load.
     void previewLevel(const std::string& path);
+    /// The same from a level's text (a document held in memory).
+    void previewLevelText(const std::string& text);
+    /// Forgets the registered levels and plays this text as the one level,
+    /// reloaded from the same text at each death, as startLevelFile plays a
+    /// file; name stands in its place in levels.
+    void startLevelText(const std::string& name, const std::string& text);
 
     /// "next": nextLevel. "reload": the current level again (nothing while
     /// currentLevel is outside 0..MAX_LEVELS-1; once it has been reloaded
     /// in the current frame, only the Player is put back at the spawn
     /// with both speeds 0, so several deaths in one frame read the level
-    /// once, and the TwoWayEnemies that reload built are marked so that the
-    /// spikes of those deaths leave them be). "ql::keyboard": Escape (36)
+    /// once, and the RestartAware objects that reload built (the
+    /// TwoWayEnemies) are told, so that the spikes of those deaths leave them
+    /// be). "ql::keyboard": Escape (36)
     /// ends the frame loop after this frame; every key counts as handled.
     int eventHandler(const ql::Event* event) override;
-
-    // Record readers: each takes the stream just past its keyword line and
-    // leaves it just past the record's end line.
-    void readButton(std::istream& stream);
-    void readSpike(std::istream& stream);
-    void readCube(std::istream& stream);
-    void readHorizontalWall(std::istream& stream);
-    void readVerticalWall(std::istream& stream);
-    void readMovingWall(std::istream& stream);
-    void readMovingPlatform(std::istream& stream);
-    void readSpring(std::istream& stream);
-    void readBelt(std::istream& stream);
-    void readGunEnemy(std::istream& stream);
-    void readDisplayWords(std::istream& stream);
-    void readTwoWayEnemy(std::istream& stream);
 
     /// The one Player and the one Exit, reused by every level.
     Player player;
@@ -105,9 +99,12 @@ public:
 private:
     LevelParser();
 
-    /// The end of every record: reads the end line, remembers the object and
-    /// logs "No end button token" when the end line is not endToken.
-    void endRecord(std::istream& stream, ql::Object* object, const char* endToken);
+    /// Remembers an object the loader built as the level's own.
+    void keep(ql::Object* object);
+    /// Loads levels[currentLevel]: the file, or the text startLevelText gave.
+    void loadCurrentLevel();
+    /// Forgets the registered levels and any level text.
+    void forgetLevels();
     /// Puts the Player and the Exit off screen at (-10, -10).
     void park();
 
@@ -118,6 +115,10 @@ private:
     /// placed nothing (line 25 was not "eol").
     ql::Vector spawnPoint;
     bool placed = false;
+    /// The one level startLevelText plays (levels[0] is its name), while
+    /// playingText; otherwise the levels are files.
+    std::string levelText;
+    bool playingText = false;
     /// The world's reset count when this sequence was made.
     int worldReset;
 };

@@ -4,6 +4,8 @@
 
 #include "WorldManager.h"
 
+#include <sstream>
+
 void LevelParser::clearWorld() {
     // Through the level's own list first: a spike a button took away and a
     // stomped walker have left the world's list but are still the level's.
@@ -26,13 +28,33 @@ void LevelParser::startLevel(int index) {
 }
 
 void LevelParser::startLevelFile(const std::string& path) {
-    for (int i = 0; i < levelCount; ++i) levels[i].clear();
-    levelCount = 0;
+    forgetLevels();
     addLevel(path);
     startLevel(0);
+}
+
+void LevelParser::startLevelText(const std::string& name, const std::string& text) {
+    forgetLevels();
+    addLevel(name);
+    levelText = text;
+    playingText = true;
+    startLevel(0);
+}
+
+void LevelParser::forgetLevels() {
+    for (int i = 0; i < levelCount; ++i) levels[i].clear();
+    levelCount = 0;
+    levelText.clear();
+    playingText = false;
 }
 
 void LevelParser::previewLevel(const std::string& path) {
     clearToStart();
     loadLevel(path);
+}
+
+void LevelParser::previewLevelText(const std::string& text) {
+    clearToStart();
+    std::istringstream stream(text);
+    loadLevel(stream);
 }

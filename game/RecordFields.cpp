@@ -1,21 +1,22 @@
 #include "RecordFields.h"
 
+#include "LevelGrammar.h"
 #include "LogManager.h"
 #include "ResourceManager.h"
 #include "TagReaders.h"
 
-RecordFields::RecordFields(std::istream& stream, RecordReader reader)
+RecordFields::RecordFields(std::istream& stream, const LevelRecordKind& kind)
     : stream(stream),
-      kind(LevelGrammar::readBy(reader)) {}
+      kind(kind) {}
 
 const char* RecordFields::next(LevelTag::Kind wanted) {
-    // Only a reader that disagrees with its grammar row gets a word here.
+    // Only a builder that disagrees with its kind's tags gets a word here.
     const char* outOfStep = "Record reader out of step with the level grammar";
-    if (!kind || index >= kind->tags.size()) {
+    if (index >= kind.tags.size()) {
         ql::LogManager::getInstance().writeLog("%s", outOfStep);
         return "";
     }
-    const LevelTag& tag = kind->tags[index];
+    const LevelTag& tag = kind.tags[index];
     if (tag.kind != wanted) ql::LogManager::getInstance().writeLog("%s", outOfStep);
     if (!tag.isList()) ++index;
     return tag.tag;
@@ -38,10 +39,10 @@ ql::Vector RecordFields::vector() {
 }
 
 bool RecordFields::listGoesOn(int read) const {
-    if (!kind || index >= kind->tags.size() || !kind->tags[index].isList()) return false;
-    return LevelGrammar::listGoesOn(kind->tags[index], read, stream.good());
+    if (index >= kind.tags.size() || !kind.tags[index].isList()) return false;
+    return LevelGrammar::listGoesOn(kind.tags[index], read, stream.good());
 }
 
 const char* RecordFields::endToken() const {
-    return kind ? kind->endToken : "";
+    return kind.endToken;
 }

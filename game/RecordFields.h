@@ -1,24 +1,24 @@
 #ifndef RECORD_FIELDS_H
 #define RECORD_FIELDS_H
 
-#include "LevelGrammar.h"
+#include "LevelRecordKind.h"
 #include "Vector.h"
 
 #include <istream>
 #include <string>
 
-/// A record reader's view of its record: hands out the body's tag lines in
-/// the order the record's row of the LevelGrammar lists them, each read with
-/// the reader of its kind (which logs a line without the tag and gives its
-/// error value). The reader only says what it needs next, so it can build its
-/// object between two reads; the tags themselves live in the grammar alone.
+/// A record builder's view of its record: hands out the body's tag lines in
+/// the order the record's kind lists them, each read with the tag reader of
+/// its value's kind (which logs a line without the tag and gives its error
+/// value). The builder only says what it needs next, so it can build its
+/// object between two reads; the tags themselves live in the kind alone.
 class RecordFields {
 public:
-    /// The fields of the record that `reader` reads, from the stream just
-    /// past the keyword line.
-    RecordFields(std::istream& stream, RecordReader reader);
+    /// The fields of a record of this kind, from the stream just past the
+    /// keyword line.
+    RecordFields(std::istream& stream, const LevelRecordKind& kind);
 
-    /// The next tag line, which the grammar must list with that kind; a
+    /// The next tag line, which the kind must list with that value kind; a
     /// reader out of step with its row logs it (and reads one line anyway).
     int integer();
     float real();
@@ -36,7 +36,7 @@ private:
     const char* next(LevelTag::Kind kind);
 
     std::istream& stream;
-    const LevelRecordKind* kind;
+    const LevelRecordKind& kind;
     size_t index = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "StartupResources.h"
 
+#include "LevelGrammar.h"
 #include "LevelParser.h"
 #include "ResourceManager.h"
 
@@ -58,8 +59,16 @@ int StartupResources::loadResources() {
     int loaded = 0;
     for (const Entry& sprite : SPRITES)
         if (resources.loadSprite(sprite.path, sprite.name) == 0) ++loaded;
+    loadRecordSprites();
     for (const Entry& sound : SOUNDS) resources.loadSound(sound.path, sound.name);
     return loaded;
+}
+
+void StartupResources::loadRecordSprites() {
+    ql::ResourceManager& resources = ql::ResourceManager::getInstance();
+    for (const LevelRecordKind& kind : LevelGrammar::records())
+        for (const auto& sprite : kind.spriteFiles)
+            if (!resources.getSprite(sprite.first)) resources.loadSprite(sprite.second, sprite.first);
 }
 
 int StartupResources::loadJumpSound() {

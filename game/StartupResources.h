@@ -23,10 +23,13 @@ public:
     /// The Player's jump sound, not in the manifest: loaded when play starts.
     static const Entry JUMP_SOUND;
 
-    /// Loads every sprite, then every sound; a row that fails is skipped
+    /// Loads every sprite (the manifest's, then loadRecordSprites), then every sound; a row that fails is skipped
     /// without a word (the readers log their own format errors). The number
     /// of sprites loaded: 0 means the data is not there at all.
     static int loadResources();
+    /// Loads the sprite files the registered record kinds need beyond the
+    /// manifest (none of the game's own do), each once.
+    static void loadRecordSprites();
     /// Registers the level paths with the LevelParser (creating it, and with
     /// it the Player and the Exit, which need their sprites loaded first).
     static void registerLevels();

@@ -2,13 +2,14 @@
 #define TWO_WAY_ENEMY_H
 
 #include "Object.h"
+#include "RestartAware.h"
 #include "Vector.h"
 
 /// Walks one cell per step between two columns (one past each, inclusive
 /// limits) and falls. Kills the player on any contact except a stomp from
 /// above, which bounces the player and defeats the enemy: it leaves the world
 /// and ignores every event from then on. Created by a "twoway" record.
-class TwoWayEnemy : public ql::Object {
+class TwoWayEnemy : public ql::Object, public RestartAware {
 public:
     TwoWayEnemy();
 
@@ -33,6 +34,8 @@ public:
     /// restart, so a spike then ends the level before this one, not this
     /// one's enemy.
     int restartFrame = -1;
+
+    void builtByRestartIn(int frame) override { restartFrame = frame; }
 
 private:
     void defeat();

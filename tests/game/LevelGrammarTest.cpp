@@ -63,12 +63,11 @@ TEST_F(LevelFileTest, EveryLineOfEveryRecordWithoutItsTagLogsItsKindsMessage) {
     }
 }
 
-TEST(LevelGrammar, KeywordsAndReadersEachHaveOneRow) {
+TEST(LevelGrammar, KeywordsEachHaveOneRow) {
     // A second row with the same keyword would never be read.
     std::set<std::string> keywords;
     for (const LevelRecordKind& kind : LevelGrammar::records()) {
         EXPECT_TRUE(keywords.insert(kind.keyword).second) << kind.keyword;
-        EXPECT_EQ(LevelGrammar::readBy(kind.reader), &kind) << kind.keyword;
         EXPECT_EQ(LevelGrammar::find(kind.keyword), &kind) << kind.keyword;
         // A list is the last tag and follows the integer that gives its length.
         for (size_t i = 0; i < kind.tags.size(); ++i)
@@ -79,6 +78,29 @@ TEST(LevelGrammar, KeywordsAndReadersEachHaveOneRow) {
     }
     EXPECT_EQ(LevelGrammar::find("moving "), nullptr);
     EXPECT_EQ(LevelGrammar::find(""), nullptr);
+}
+
+ql::Object* buildNothing(RecordFields&) {
+    return nullptr;
+}
+
+TEST(LevelGrammar, ARegisteredKindIsReadWhileItLivesAndAKnownKeywordIsRefused) {
+    const size_t before = LevelGrammar::records().size();
+    const LevelRecordKind* cube = LevelGrammar::find("cube");
+    {
+        LevelGrammar::Registration second(LevelRecordKind("cube", {}, "eoc", buildNothing));
+        EXPECT_FALSE(second.registered());
+        EXPECT_EQ(LevelGrammar::find("cube"), cube);
+        LevelGrammar::Registration added(LevelRecordKind("lamp", {{"lpos", LevelTag::VECTOR}}, "eol", buildNothing));
+        EXPECT_TRUE(added.registered());
+        ASSERT_NE(LevelGrammar::find("lamp"), nullptr);
+        EXPECT_EQ(&LevelGrammar::records().back(), LevelGrammar::find("lamp"));
+        EXPECT_EQ(LevelGrammar::records().size(), before + 1);
+    }
+    EXPECT_EQ(LevelGrammar::find("lamp"), nullptr);
+    EXPECT_EQ(LevelGrammar::records().size(), before);
+    // The refused second "cube" took nothing with it.
+    EXPECT_EQ(LevelGrammar::find("cube"), cube);
 }
 
 } // namespace
