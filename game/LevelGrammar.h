@@ -48,11 +48,6 @@ public:
 
     /// What the reader of this kind of value logs for a line without its tag.
     static const char* rejection(LevelTag::Kind kind);
-    /// Whether a list goes on after `read` of its lines, the stream being
-    /// good or not: past the end it stops once the reader keeps no more.
-    static bool listGoesOn(const LevelTag& list, int read, bool streamGood) {
-        return streamGood || read < list.listLimit;
-    }
 
 private:
     static std::list<LevelRecordKind>& table();

@@ -24,6 +24,9 @@ struct LevelTag {
     int listLimit = 0;
 
     bool isList() const { return listLimit > 0; }
+    /// Whether a list goes on after `read` of its lines, the stream being
+    /// good or not: past the end it stops once the reader keeps no more.
+    bool listGoesOn(int read, bool streamGood) const { return streamGood || read < listLimit; }
 };
 
 #endif

@@ -1,6 +1,5 @@
 #include "RecordFields.h"
 
-#include "LevelGrammar.h"
 #include "LogManager.h"
 #include "ResourceManager.h"
 #include "TagReaders.h"
@@ -40,7 +39,7 @@ ql::Vector RecordFields::vector() {
 
 bool RecordFields::listGoesOn(int read) const {
     if (index >= kind.tags.size() || !kind.tags[index].isList()) return false;
-    return LevelGrammar::listGoesOn(kind.tags[index], read, stream.good());
+    return kind.tags[index].listGoesOn(read, stream.good());
 }
 
 const char* RecordFields::endToken() const {

@@ -4,11 +4,13 @@
 # and its log says it once; with the null driver the log says nothing of it.
 # Usage: no_audio_device.sh <quillon-replay binary> <source dir>
 set -uo pipefail
+# shellcheck source=../support/game_data.sh
+. "$(dirname "$0")/../support/game_data.sh"
 replay="$(realpath "$1")"
 source_dir="$2"
 work="$(mktemp -d /tmp/quillon-noaudio-XXXXXX)"
 trap 'rm -rf "$work"' EXIT
-for name in Resources Resource vGameOver.txt ql-font.ttf; do ln -s "$source_dir/$name" "$work/$name"; done
+link_game_data "$source_dir" "$work"
 cd "$work"
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }

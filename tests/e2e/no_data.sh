@@ -6,13 +6,15 @@
 # found its data stops at the window instead, with its own line.
 # Usage: no_data.sh <quillon binary> <source dir>
 set -uo pipefail
+# shellcheck source=../support/game_data.sh
+. "$(dirname "$0")/../support/game_data.sh"
 game="$(realpath "$1")"
 source_dir="$(realpath "$2")"
 
 work="$(mktemp -d /tmp/quillon-nodata-XXXXXX)"
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/empty" "$work/bare/Resources/sprites" "$work/home" "$work/data"
-for name in Resources Resource vGameOver.txt ql-font.ttf; do ln -s "$source_dir/$name" "$work/data/$name"; done
+link_game_data "$source_dir" "$work/data"
 export ALSOFT_DRIVERS=null
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }

@@ -4,13 +4,15 @@
 # with a non-zero status at once; the headless replay is unaffected.
 # Usage: no_display.sh <quillon binary> <quillon-replay binary> <source dir>
 set -uo pipefail
+# shellcheck source=../support/game_data.sh
+. "$(dirname "$0")/../support/game_data.sh"
 game="$(realpath "$1")"
 replay="$(realpath "$2")"
 source_dir="$3"
 
 work="$(mktemp -d /tmp/quillon-nodisplay-XXXXXX)"
 trap 'rm -rf "$work"' EXIT
-for name in Resources Resource vGameOver.txt ql-font.ttf tests; do ln -s "$source_dir/$name" "$work/$name"; done
+link_game_data "$source_dir" "$work" tests
 cd "$work"
 export ALSOFT_DRIVERS=null
 

@@ -6,6 +6,8 @@
 # game's "quillon.log".
 # Usage: odd_log.sh <quillon> <quillon-replay> <quillon-lint> <quillon-preview> <source dir>
 set -uo pipefail
+# shellcheck source=../support/game_data.sh
+. "$(dirname "$0")/../support/game_data.sh"
 game="$(realpath "$1")"
 replay="$(realpath "$2")"
 lint="$(realpath "$3")"
@@ -15,7 +17,7 @@ source_dir="$(realpath "$5")"
 work="$(mktemp -d /tmp/quillon-oddlog-XXXXXX)"
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-for name in Resources Resource vGameOver.txt ql-font.ttf tests; do ln -s "$source_dir/$name" "$name"; done
+link_game_data "$source_dir" . tests
 export ALSOFT_DRIVERS=null
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }

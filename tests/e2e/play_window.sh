@@ -5,6 +5,8 @@
 # log holds only lines the game is known to write.
 # Usage: play_window.sh <quillon binary> <source dir> [folder for screenshots]
 set -uo pipefail
+# shellcheck source=../support/game_data.sh
+. "$(dirname "$0")/../support/game_data.sh"
 # In the sanitizer build the software GL driver, unloaded at exit, sometimes
 # leaves a 112-byte leak report ("unknown module") that would turn the exit
 # status into 1; leaks are checked by the headless tests and the soak.
@@ -33,7 +35,7 @@ fail() {
     exit 1
 }
 
-for name in Resources Resource vGameOver.txt ql-font.ttf; do ln -s "$source_dir/$name" "$work/$name"; done
+link_game_data "$source_dir" "$work"
 cd "$work"
 
 start_game() {

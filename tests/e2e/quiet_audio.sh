@@ -5,6 +5,8 @@
 # each, the headless tools none.
 # Usage: quiet_audio.sh <quillon> <quillon-replay> <quillon-edit> <quillon-lint> <quillon-preview> <source dir>
 set -uo pipefail
+# shellcheck source=../support/game_data.sh
+. "$(dirname "$0")/../support/game_data.sh"
 game="$(realpath "$1")"
 replay="$(realpath "$2")"
 edit="$(realpath "$3")"
@@ -15,7 +17,7 @@ source_dir="$(realpath "$6")"
 work="$(mktemp -d /tmp/quillon-quietaudio-XXXXXX)"
 trap 'rm -rf "$work"' EXIT
 cd "$work"
-for name in Resources Resource vGameOver.txt ql-font.ttf tests; do ln -s "$source_dir/$name" "$name"; done
+link_game_data "$source_dir" . tests
 # The editor gets a copy: without a window it must not write, but if it did...
 cp "$source_dir/tests/data/tools/walk.txt" walk.txt
 replay_file=tests/data/tools/walk.replay

@@ -7,6 +7,8 @@
 # Usage: start_many.sh <quillon binary> <source dir> [starts] [seconds per start]
 # Exit status 0 when every start ran until its timeout, 1 otherwise.
 set -uo pipefail
+# shellcheck source=../support/game_data.sh
+. "$(dirname "$0")/../support/game_data.sh"
 # These runs count starts and exit statuses. In the sanitizer build a library
 # unloaded at exit sometimes leaves a 112-byte leak report ("unknown module")
 # that would turn a status into 1; leaks are the soak's and unit tests' business.
@@ -28,7 +30,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-for name in Resources Resource vGameOver.txt ql-font.ttf; do ln -s "$source_dir/$name" "$work/$name"; done
+link_game_data "$source_dir" "$work"
 cd "$work"
 
 # No client holds the server: the first start meets a server no one has

@@ -5,6 +5,8 @@
 # sent to a game whose window is up, on a fresh Xvfb.
 # Usage: stop_signal.sh <quillon binary> <source dir> [rounds]
 set -uo pipefail
+# shellcheck source=../support/game_data.sh
+. "$(dirname "$0")/../support/game_data.sh"
 # These runs count starts and exit statuses. In the sanitizer build a library
 # unloaded at exit sometimes leaves a 112-byte leak report ("unknown module")
 # that would turn a status into 1; leaks are the soak's and unit tests' business.
@@ -29,7 +31,7 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-for name in Resources Resource vGameOver.txt ql-font.ttf; do ln -s "$source_dir/$name" "$work/$name"; done
+link_game_data "$source_dir" "$work"
 cd "$work"
 
 start_display || { echo "FAIL: Xvfb did not start"; exit 1; }

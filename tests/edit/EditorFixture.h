@@ -28,7 +28,7 @@ protected:
 
     /// Loads the document as a level; the objects its records built.
     std::vector<ql::Object*> load(const LevelDocument& document) {
-        session.previewLevel(testsupport::writeFile("edited.txt", document.text()));
+        session.previewText(document.text());
         std::vector<ql::Object*> objects;
         const ql::ObjectArray& built = LevelParser::getInstance().levelObjects;
         for (int i = 0; i < built.getCount(); ++i) objects.push_back(built[i]);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # quillon-edit stopped by signals while it is busy re-linting a large level
 # (a 4 MB level): the first signal keeps the unsaved level aside at once, a
-# second one right after loses nothing and leaves no temporary folder; a
+# second one right after loses nothing and leaves nothing behind; a
 # level whose name is as long as a folder takes is kept aside too.
 # Usage (from the repository root): edit_signals.sh <quillon-edit>
 set -u
@@ -15,7 +15,7 @@ cleanup() {
 }
 trap cleanup EXIT
 export ALSOFT_DRIVERS=null
-# The editor's private folder goes here, where the test can see it.
+# Anything the editor left in the temporary folder would show here.
 mkdir "$work/tmp"
 export TMPDIR="$work/tmp"
 failures=0
@@ -31,18 +31,18 @@ big() {
 }
 
 # busy <level> <signal count>: places a cube at 33,3 in the level, and once
-# the editor is re-linting the level with it (its private copy holds the
-# cube), sends SIGTERM that many times in a row. The editor's status is in
-# $status, its words in $work/out.
+# the editor has drawn it (its status line names the cube) and goes on to
+# place a second one, re-linting the level again, sends SIGTERM that many
+# times in a row. The editor's status is in $status, its words in $work/out.
 busy() {
-    local level="$1" count="$2" copy=""
+    local level="$1" count="$2"
     printf 'at 33 3\nplace cube\nat 34 3\nplace cube\n' > "$work/busy.script"
-    "$edit" --script "$work/busy.script" "$level" > "$work/out" 2>&1 &
+    rm -f "$work/picture.txt"
+    "$edit" --script "$work/busy.script" --picture "$work/picture.txt" "$level" > "$work/out" 2>&1 &
     pid=$!
-    # Evidence, not time: the private copy of the level holds the new cube.
+    # Evidence, not time: the screen shows the first new cube selected.
     for _ in $(seq 1 3000); do
-        copy="$(ls "$TMPDIR"/quillon-edit-*/*.txt 2>/dev/null | head -n1)"
-        [ -n "$copy" ] && grep -qx "cpos 33,3" "$copy" 2>/dev/null && break
+        grep -q "cube @33,3" "$work/picture.txt" 2>/dev/null && break
         kill -0 "$pid" 2>/dev/null || break
         sleep 0.1
     done

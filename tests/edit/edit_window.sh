@@ -7,6 +7,8 @@
 # is read from its --picture file (the cells it drew, as text).
 # Usage: edit_window.sh <quillon-edit> <quillon-replay> <source dir> [folder for a screenshot]
 set -uo pipefail
+# shellcheck source=../support/game_data.sh
+. "$(dirname "$0")/../support/game_data.sh"
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 export ALSOFT_DRIVERS=null
 binary="$1"
@@ -34,9 +36,7 @@ fail() {
     exit 1
 }
 
-mkdir -p "$work/Resources/levels/replays"
-for name in sprites sounds; do ln -s "$source_dir/Resources/$name" "$work/Resources/$name"; done
-for name in Resource vGameOver.txt ql-font.ttf; do ln -s "$source_dir/$name" "$work/$name"; done
+link_game_data_own_levels "$source_dir" "$work"
 cp "$source_dir/tests/data/edit/door.txt" "$work/Resources/levels/Door.txt"
 cp "$work/Resources/levels/Door.txt" "$work/door.orig"
 cd "$work" || exit 1

@@ -4,6 +4,8 @@
 # proof that quillon-replay accepts, which is never overwritten unasked.
 # Usage (from the repository root): scripted_edit.sh <quillon-edit> <quillon-replay>
 set -u
+# shellcheck source=../support/game_data.sh
+. "$(dirname "$0")/../support/game_data.sh"
 edit="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
 replay="$(cd "$(dirname "$2")" && pwd)/$(basename "$2")"
 root="$(pwd)"
@@ -24,9 +26,7 @@ cmp "$work/door.txt" "$data/door.txt" || fail "door.txt differs from the fixture
 echo "-- a scripted test-play offers the proof; it replays"
 # A folder laid out as the game's, with a replays folder of its own.
 game="$work/game"
-mkdir -p "$game/Resources/levels/replays"
-ln -s "$root/Resources/sprites" "$root/Resources/sounds" "$game/Resources/"
-ln -s "$root/Resource" "$root/vGameOver.txt" "$root/ql-font.ttf" "$game/"
+link_game_data_own_levels "$root" "$game"
 cp "$data/door.txt" "$game/Resources/levels/My Door.txt"
 proof="$game/Resources/levels/replays/My Door.replay"
 cd "$game" || exit 1

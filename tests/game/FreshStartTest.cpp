@@ -1,5 +1,6 @@
 // The level sequence's fresh starts (what tools and tests use instead of
 // setting fields by hand) and its life across the world's shutdowns.
+#include "GameEvents.h"
 #include "GameManager.h"
 #include "Keys.h"
 #include "LevelParser.h"
@@ -13,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,24 @@ const ql::Vector PARKED(-10, -10);
 
 std::string fixtureLevel(const std::string& name) {
     return testsupport::testData("levels/" + name);
+}
+
+std::string fixtureText(const std::string& name) {
+    std::ifstream file(fixtureLevel(name), std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+// What the level's objects are and where they stand, in the world's order.
+std::vector<std::string> levelContents(const LevelParser& parser) {
+    std::vector<std::string> contents;
+    for (int i = 0; i < parser.levelObjects.getCount(); ++i) {
+        const ql::Object* object = parser.levelObjects[i];
+        contents.push_back(object->getType() + " " + std::to_string(object->getPosition().x) + "," +
+                           std::to_string(object->getPosition().y));
+    }
+    return contents;
 }
 
 int worldCount() {
@@ -155,6 +176,43 @@ TEST_F(FreshStartTest, APreviewShowsTheFileWithoutRegisteringIt) {
     EXPECT_EQ(parser->player.getPosition(), PARKED);
     EXPECT_EQ(parser->exit.getPosition(), PARKED);
     EXPECT_EQ(worldCount(), 3);
+}
+
+TEST_F(FreshStartTest, ALevelHeldInMemoryLoadsAsItsFileDoes) {
+    parser->previewLevel(fixtureLevel("reload.txt"));
+    const std::vector<std::string> fromFile = levelContents(*parser);
+    const ql::Vector spawn = parser->player.getPosition();
+    ASSERT_EQ(fromFile.size(), 5u);
+
+    parser->previewLevelText(fixtureText("reload.txt"));
+    EXPECT_EQ(levelContents(*parser), fromFile);
+    EXPECT_EQ(parser->player.getPosition(), spawn);
+
+    parser->previewLevelText("no header\n");
+    EXPECT_EQ(parser->levelObjects.getCount(), 0);
+    EXPECT_EQ(parser->player.getPosition(), PARKED);
+}
+
+// The editor plays its document under the level's own name, while the file
+// of that name on disk holds something else (the last save): a death must
+// restart the document, not the file.
+TEST_F(FreshStartTest, ALevelPlayedFromMemoryRestartsFromItsTextNotFromTheFileOfItsName) {
+    const std::string name = testsupport::writeFile("edited.txt", fixtureText("sequence-one.txt"));
+    parser->previewLevel(fixtureLevel("reload.txt"));
+    const std::vector<std::string> document = levelContents(*parser);
+
+    parser->startLevelText(name, fixtureText("reload.txt"));
+    EXPECT_EQ(parser->levelCount, 1);
+    EXPECT_EQ(parser->levels[0], name);
+    EXPECT_EQ(levelContents(*parser), document);
+    run(1);
+    ql::WorldManager::getInstance().broadcast(EventReload());
+    run(1);
+    EXPECT_EQ(levelContents(*parser), document);
+
+    // Starting a file afterwards reads files again.
+    parser->startLevelFile(name);
+    EXPECT_EQ(parser->levelObjects.getCount(), 1);
 }
 
 } // namespace

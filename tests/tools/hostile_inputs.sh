@@ -142,11 +142,13 @@ if mount -t tmpfs -o size=64k tmpfs "$work/full" 2>/dev/null; then
     same "$work/full/stale.txt" "$work/stale.orig"
     expect 2 "No space left on device" "$replay" --rehash "$work/full/stale.replay"
     same "$work/full/stale.replay" "$work/stale.replay.orig"
-    # A short header is drawn from a full copy in the temporary folder: full too.
+    # A short header is drawn in memory: a full temporary folder is no matter.
     tail -n +25 "$work/stale.orig" > "$work/short.txt"
-    cp "$work/short.txt" "$work/short.orig"
-    expect 2 "cannot make its picture" env TMPDIR="$work/full" "$preview" --write-header "$work/short.txt"
-    same "$work/short.txt" "$work/short.orig"
+    expect 0 "header written" env TMPDIR="$work/full" "$preview" --write-header "$work/short.txt"
+    if [ "$(head -n 25 "$work/short.txt" | tail -n 1)" != eol ]; then
+        echo "FAIL: the short header was not set right"
+        failures=$((failures + 1))
+    fi
 else
     echo "skipped: mounting a tmpfs is not permitted here"
 fi

@@ -9,7 +9,6 @@
 #include "NameLimit.h"
 #include "ProofFile.h"
 #include "RegularFile.h"
-#include "ScratchFile.h"
 #include "SpriteCheck.h"
 #include "StatusLine.h"
 #include "StopSignal.h"
@@ -32,19 +31,11 @@ bool mendedBySaving(const LintProblem& problem) {
 EditorApp::EditorApp(const Options& options) : options(options) {}
 
 EditorApp::~EditorApp() {
-    // The keeper first (it may remove the view's folder), then the view's
-    // folder and the editor, before the session's world.
+    // The keeper first, then the view and the editor, before the session's world.
     keeper.reset();
-    ScratchFile::setFolder("");
     editor.reset();
     view.reset();
     session.reset();
-}
-
-std::string EditorApp::levelName(const std::string& levelPath) {
-    std::string name = levelPath.substr(levelPath.find_last_of('/') + 1);
-    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".txt") == 0) name.resize(name.size() - 4);
-    return name;
 }
 
 void EditorApp::say(const std::string& text) {
@@ -95,15 +86,8 @@ int EditorApp::run() {
         std::cerr << "quillon-edit: " << problem << "\n";
         return BAD_INPUT;
     }
-    view.reset(new LevelView(*session, levelName(options.level)));
-    if (!view->ready()) {
-        std::cerr << "quillon-edit: " << view->error() << "\n";
-        return BAD_INPUT;
-    }
-    // Scratch copies go into the view's private folder, so that one folder
-    // holds everything to remove when a second signal ends the editor.
-    ScratchFile::setFolder(view->folderPath());
-    keeper.reset(new StopKeeper(options.level, view->folderPath()));
+    view.reset(new LevelView(*session, options.level));
+    keeper.reset(new StopKeeper(options.level));
     editor.reset(new Editor(loaded));
     if (error == "no such file") editor->markSaved(); // nothing to lose yet
     changed();

@@ -41,9 +41,6 @@ public:
     /// Runs the program; the exit status.
     int run();
 
-    /// The level's name: its file name without the folder and ".txt".
-    static std::string levelName(const std::string& levelPath);
-
 private:
     enum Answer { YES, NO, CANCEL };
 

@@ -7,19 +7,17 @@
 #include <climits>
 #include <iostream>
 
-// The test-play half: the document as it stands is played from its
-// temporary file, and a clean run is offered as the level's proof.
+// The test-play half: the document as it stands is played from memory, and
+// a clean run is offered as the level's proof.
 void EditorApp::testPlay(bool fromCursor, const ReplayFile* keys) {
-    if (!view->show(editor->document(), false)) {
-        say("cannot test-play: " + view->error());
-        return;
-    }
+    view->show(editor->document(), false);
     TestPlay::Options play;
-    play.levelPath = view->levelPath();
+    play.levelPath = options.level;
+    play.levelText = view->levelText();
     play.startAtCell = fromCursor;
     play.start = ql::Vector(static_cast<float>(editor->cursorX()), static_cast<float>(editor->cursorY()));
     // The proof names the level as the author opened it: the hash is of the
-    // body, the same in the temporary file as in the saved one.
+    // body, the same in memory as in the saved file.
     play.proofLevel = options.level;
     play.replayPath = ProofFile::replayPathFor(options.level);
     // The editor's own handling of signals stays: the keeper's.

@@ -7,7 +7,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <dirent.h>
 #include <fcntl.h>
 #include <initializer_list>
 #include <iostream>
@@ -37,8 +36,7 @@ const int SIGNALS[] = {SIGINT, SIGTERM, SIGHUP};
 
 } // namespace
 
-StopKeeper::StopKeeper(const std::string& level, const std::string& privateFolder)
-    : level(level), folder(privateFolder) {
+StopKeeper::StopKeeper(const std::string& level) : level(level) {
     int ends[2];
     if (pipe2(ends, O_CLOEXEC) != 0) {
         std::cerr << "quillon-edit: cannot watch for stop signals: " << std::strerror(errno) << "\n";
@@ -120,8 +118,7 @@ void StopKeeper::watch() {
             done.notify_all();
             continue;
         }
-        // The work is kept already: end now, leaving nothing of ours behind.
-        removeFolder();
+        // The work is kept already: end now.
         std::cerr << "quillon-edit: stopped by a second signal " << static_cast<int>(number) << "\n";
         _exit(1);
     }
@@ -170,19 +167,4 @@ void StopKeeper::finish(bool unsaved, const std::string& text) {
         std::cerr << "quillon-edit: the last change is kept as well, in " << kept << "\n";
     else
         std::cerr << "quillon-edit: the last change could not be kept: " << error << "\n";
-}
-
-void StopKeeper::removeFolder() {
-    if (folder.empty()) return;
-    // The busy thread may still be adding a file: try again a few times.
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        if (DIR* listing = opendir(folder.c_str())) {
-            while (const dirent* entry = readdir(listing)) {
-                const std::string name = entry->d_name;
-                if (name != "." && name != "..") unlink((folder + "/" + name).c_str());
-            }
-            closedir(listing);
-        }
-        if (rmdir(folder.c_str()) == 0 || errno == ENOENT) return;
-    }
 }

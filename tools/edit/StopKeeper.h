@@ -11,13 +11,11 @@
 /// again). The first signal is taken as StopSignal takes it (received()
 /// tells the editor to stop) and, at once, a thread of its own keeps the
 /// work last published aside (AtomicFile::keepAside) and says where on
-/// stderr. A second signal, once that is done, removes the editor's private
-/// temporary folder and ends the program with status 1.
+/// stderr. A second signal, once that is done, ends the program with status 1.
 class StopKeeper {
 public:
-    /// level: the file the work belongs to; privateFolder: the editor's own
-    /// temporary folder, removed (with what is in it) on a second signal.
-    StopKeeper(const std::string& level, const std::string& privateFolder);
+    /// level: the file the work belongs to.
+    explicit StopKeeper(const std::string& level);
     /// Puts the signals back as StopSignal had them and ends the thread.
     ~StopKeeper();
     StopKeeper(const StopKeeper&) = delete;
@@ -38,10 +36,8 @@ public:
 private:
     void watch();
     void keep(int signal, bool unsaved, const std::string& text);
-    void removeFolder();
 
     std::string level;
-    std::string folder;
     std::mutex guard;
     std::condition_variable done;
     bool unsavedWork = false;

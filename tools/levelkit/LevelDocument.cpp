@@ -62,7 +62,7 @@ LevelRecord readRecord(LevelTextLines& lines, const LevelRecordKind& kind, const
             length = field(tag);
             continue;
         }
-        for (int i = 0; i < length && LevelGrammar::listGoesOn(tag, i, lines.good()); ++i) {
+        for (int i = 0; i < length && tag.listGoesOn(i, lines.good()); ++i) {
             if (i == tag.listLimit)
                 fault("more than " + std::to_string(tag.listLimit) + " " + quoted(tag.tag) +
                       " lines: the loader drops the rest");

@@ -4,7 +4,6 @@
 #include "LevelLint.h"
 #include "LevelPreview.h"
 #include "RegularFile.h"
-#include "ScratchFile.h"
 
 bool LevelDocumentFile::load(const std::string& path, LevelDocument& document, std::string& error) {
     std::string bytes;
@@ -14,7 +13,7 @@ bool LevelDocumentFile::load(const std::string& path, LevelDocument& document, s
 }
 
 bool LevelDocumentFile::render(const LevelDocument& document, Session& session, std::string& bytes,
-                               std::string& error, const std::string& besidePath) {
+                               std::string& error) {
     LevelDocument ended = document;
     ended.finalLineEnd = false;
     bytes = ended.text();
@@ -22,11 +21,9 @@ bool LevelDocumentFile::render(const LevelDocument& document, Session& session, 
     int headerLines;
     // Nothing the loader would read: no picture to draw, the bytes are kept.
     if (!LevelPreview::findBody(bytes, bodyStart, headerLines)) return true;
-    ScratchFile scratch(bytes, besidePath);
     std::vector<std::string> rows;
-    if (!scratch.ok() || LevelPreview::picture(session, scratch.path(), rows) != 0) {
-        error = "cannot draw the header picture: " +
-                (scratch.ok() ? std::string("the level could not be drawn") : scratch.error());
+    if (LevelPreview::pictureOf(session, bytes, rows) != 0) {
+        error = "cannot draw the header picture: the level could not be drawn";
         return false;
     }
     bytes = LevelPreview::withHeader(bytes, bodyStart, rows);
@@ -36,7 +33,7 @@ bool LevelDocumentFile::render(const LevelDocument& document, Session& session, 
 bool LevelDocumentFile::save(const std::string& path, const LevelDocument& document, Session& session,
                              std::string& error) {
     std::string bytes;
-    if (!render(document, session, bytes, error, path)) return false;
+    if (!render(document, session, bytes, error)) return false;
     return AtomicFile::replace(path, bytes, error);
 }
 
@@ -44,9 +41,5 @@ std::vector<LintProblem> LevelDocumentFile::lint(const LevelDocument& document, 
                                                  const std::string& name) {
     std::string bytes, error;
     if (!render(document, session, bytes, error)) return {{name, 1, error}};
-    ScratchFile scratch(bytes);
-    if (!scratch.ok()) return {{name, 1, "cannot check it: " + scratch.error()}};
-    std::vector<LintProblem> problems = LevelLint(session).check(scratch.path(), bytes);
-    for (LintProblem& problem : problems) problem.file = name;
-    return problems;
+    return LevelLint(session).check(name, bytes);
 }

@@ -23,13 +23,11 @@ public:
     /// drawn by LevelPreview (what quillon-preview --write-header writes: a
     /// header a few lines short is set right too) and no line end after its
     /// last line; a file with no "eol" to find is written as it stands.
-    /// Draws through a scratch copy in the temporary folder, or beside
-    /// besidePath when that folder refuses, loaded into the session with
-    /// Session::previewLevel: the world is cleared first (objects the world
-    /// owns are deleted) and the level stays loaded. False when no scratch
-    /// copy could be written.
+    /// Draws from memory, loaded into the session with Session::previewText:
+    /// the world is cleared first (objects the world owns are deleted) and
+    /// the level stays loaded. False when the level could not be drawn.
     static bool render(const LevelDocument& document, Session& session, std::string& bytes,
-                       std::string& error, const std::string& besidePath = "");
+                       std::string& error);
 
     /// render, then AtomicFile: a failed write leaves the old file whole and
     /// error says why (a read-only folder, a full disk, a directory in the way).

@@ -18,6 +18,11 @@ uint64_t LevelHash::fnv1a(const std::string& bytes, uint64_t seed) {
 bool LevelHash::readBody(const std::string& path, std::string& body, std::string& reason) {
     std::string bytes;
     if (!RegularFile::read(path, bytes, reason)) return false;
+    body = bodyOf(bytes);
+    return true;
+}
+
+std::string LevelHash::bodyOf(const std::string& bytes) {
     size_t start = 0;
     for (int line = 0; line < LevelFormat::HEADER_LINES; ++line) {
         const size_t feed = bytes.find('\n', start);
@@ -27,8 +32,7 @@ bool LevelHash::readBody(const std::string& path, std::string& body, std::string
         }
         start = feed + 1;
     }
-    body = bytes.substr(start);
-    return true;
+    return bytes.substr(start);
 }
 
 bool LevelHash::ofLevel(const std::string& path, uint64_t& hash, std::string& reason) {

@@ -15,8 +15,12 @@ public:
     /// header, so its body is empty). False, with the reason, when the file
     /// is not a readable regular file (RegularFile).
     static bool readBody(const std::string& path, std::string& body, std::string& reason);
+    /// The same body of a level's text held in memory.
+    static std::string bodyOf(const std::string& bytes);
     /// Hash of one level file's body; false with the reason when it cannot be read.
     static bool ofLevel(const std::string& path, uint64_t& hash, std::string& reason);
+    /// Hash of a level's text held in memory.
+    static uint64_t ofText(const std::string& bytes) { return fnv1a(bodyOf(bytes)); }
     /// Hash of the 24 game levels' bodies, in play order, as one stream;
     /// false when one of them cannot be read (problem: "path: reason").
     static bool ofGame(uint64_t& hash, std::string& problem);

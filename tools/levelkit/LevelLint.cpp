@@ -119,7 +119,7 @@ void LevelLint::checkSpikeDirections() {
 void LevelLint::checkHeader(const std::string& bytes) {
     std::vector<std::string> rows;
     // Loads the level with the real loader: the objects checked below.
-    if (LevelPreview::picture(session, path, rows) != 0) return;
+    if (LevelPreview::pictureOf(session, bytes, rows) != 0) return;
     const int line = LevelPreview::headerDifference(bytes, rows);
     if (line > 0)
         report(line,

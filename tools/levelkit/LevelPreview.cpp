@@ -5,11 +5,7 @@
 #include "PictureText.h"
 #include "RegularFile.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
-#include <unistd.h>
 
 // The header holds the picture, one line per row of the screen.
 static_assert(LevelFormat::HEADER_LINES == ql::GRID_ROWS, "a level's header is one screen high");
@@ -57,26 +53,19 @@ bool LevelPreview::findBody(const std::string& bytes, size_t& bodyStart, int& he
 
 int LevelPreview::picture(Session& session, const std::string& path, std::vector<std::string>& rows) {
     std::string bytes, reason;
+    if (!RegularFile::read(path, bytes, reason)) return -1;
+    return pictureOf(session, bytes, rows);
+}
+
+int LevelPreview::pictureOf(Session& session, const std::string& bytes, std::vector<std::string>& rows) {
     size_t bodyStart;
     int headerLines;
-    if (!RegularFile::read(path, bytes, reason) || !findBody(bytes, bodyStart, headerLines)) return -1;
+    if (!findBody(bytes, bodyStart, headerLines)) return -1;
     if (headerLines == LevelFormat::HEADER_LINES) {
-        session.previewLevel(path);
+        session.previewText(bytes);
     } else {
-        // The loader insists on 24 header lines: load a copy that has them.
-        // A copy cut short (a full disk) would draw a wrong picture: none then.
-        const char* folder = std::getenv("TMPDIR");
-        std::string name = std::string(folder && *folder ? folder : "/tmp") + "/quillon-preview-XXXXXX";
-        const int fd = mkstemp(&name[0]);
-        if (fd < 0) return -1;
-        close(fd);
-        std::ofstream copy(name, std::ios::binary);
-        copy << std::string(LevelFormat::HEADER_LINES, '\n') << bytes.substr(bodyStart);
-        copy.close();
-        const bool written = !copy.fail();
-        if (written) session.previewLevel(name);
-        std::remove(name.c_str());
-        if (!written) return -1;
+        // The loader insists on 24 header lines: load the body behind as many.
+        session.previewText(std::string(LevelFormat::HEADER_LINES, '\n') + bytes.substr(bodyStart));
     }
     rows = PictureText::rows(session.picture());
     return 0;

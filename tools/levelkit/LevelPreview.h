@@ -21,10 +21,13 @@ public:
     /// neither applies (the file is not a level).
     static bool findBody(const std::string& bytes, size_t& bodyStart, int& headerLines);
 
-    /// Draws the level at path into rows (24 rows of 80 characters). A
-    /// header of another length than 24 lines is set right in a temporary
-    /// copy first. -1 when the file cannot be read (RegularFile) or findBody finds no body.
+    /// Draws the level at path into rows (24 rows of 80 characters). -1
+    /// when the file cannot be read (RegularFile) or pictureOf refuses it.
     static int picture(Session& session, const std::string& path, std::vector<std::string>& rows);
+    /// Draws a level's text held in memory: loaded into the session as a
+    /// level (the world cleared first; it stays loaded), a header of another
+    /// length than 24 lines set right first. -1 when findBody finds no body.
+    static int pictureOf(Session& session, const std::string& bytes, std::vector<std::string>& rows);
 
     /// The file's bytes with everything before "eol" replaced by the rows,
     /// trailing blanks removed, ended as the "eol" line is ended (LF or CRLF).

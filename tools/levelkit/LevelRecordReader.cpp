@@ -96,7 +96,7 @@ LintField LevelRecordReader::readField(LoaderLines& lines, const LevelTag& tag, 
 void LevelRecordReader::readList(LoaderLines& lines, const LevelTag& list, int length, LintRecord& record) {
     int dropped = 0;
     int firstDropped = 0;
-    for (int i = 0; i < length && LevelGrammar::listGoesOn(list, i, lines.good()); ++i) {
+    for (int i = 0; i < length && list.listGoesOn(i, lines.good()); ++i) {
         if (lines.atEnd()) {
             // Every read from here on is the same empty line past the end of
             // the file, until the list is full: one problem tells them all.

@@ -24,7 +24,10 @@ TestPlay::TestPlay(Session& session, Options options) : session(session), option
 TestPlay::~TestPlay() = default;
 
 void TestPlay::startAttempt() {
-    session.startLevel(options.levelPath);
+    if (options.levelText.empty())
+        session.startLevel(options.levelPath);
+    else
+        session.startLevelText(options.levelPath, options.levelText);
     Player& player = LevelParser::getInstance().player;
     // The Player outlives restarts; a replay's starts as a new one, standing.
     player.resetAnimation();
@@ -119,7 +122,9 @@ TestPlay::Result TestPlay::run() {
     Result result;
     result.fromSpawn = !options.startAtCell;
     std::string problem;
-    if (!LevelHash::ofLevel(options.levelPath, levelHash, problem)) {
+    if (!options.levelText.empty()) {
+        levelHash = LevelHash::ofText(options.levelText);
+    } else if (!LevelHash::ofLevel(options.levelPath, levelHash, problem)) {
         result.message = "cannot read the level " + options.levelPath + ": " + problem;
         return result;
     }

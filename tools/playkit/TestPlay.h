@@ -33,9 +33,11 @@ class Texture;
 class TestPlay {
 public:
     struct Options {
-        /// The level file to play (the editor writes its document to a
-        /// temporary file).
+        /// The level file to play; with levelText, only the level's name.
         std::string levelPath;
+        /// The level's text, played from memory (the editor's document as
+        /// it stands) when not empty.
+        std::string levelText;
         /// Place the player at start (grid cell) instead of the spawn, at
         /// the start and at every restart. Such a play proves nothing.
         bool startAtCell = false;

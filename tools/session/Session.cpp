@@ -79,12 +79,21 @@ void Session::showStill() {
     ql::DisplayManager::getInstance().presentFrame();
 }
 
-void Session::startLevel(const std::string& path) {
+void Session::loadJumpSoundOnce() {
     // The game loads the jump sound as play starts (the title's Enter); a
     // level played on its own starts there too, so it jumps with a sound.
     if (!ql::ResourceManager::getInstance().getSound(StartupResources::JUMP_SOUND.name))
         StartupResources::loadJumpSound();
+}
+
+void Session::startLevel(const std::string& path) {
+    loadJumpSoundOnce();
     LevelParser::getInstance().startLevelFile(path);
+}
+
+void Session::startLevelText(const std::string& name, const std::string& text) {
+    loadJumpSoundOnce();
+    LevelParser::getInstance().startLevelText(name, text);
 }
 
 void Session::startGame() {
@@ -106,5 +115,10 @@ void Session::drawOnce() {
 
 void Session::previewLevel(const std::string& path) {
     LevelParser::getInstance().previewLevel(path);
+    drawOnce();
+}
+
+void Session::previewText(const std::string& text) {
+    LevelParser::getInstance().previewLevelText(text);
     drawOnce();
 }

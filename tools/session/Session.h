@@ -34,6 +34,8 @@ public:
     /// Loads the "jump" sound first unless it is loaded, as the title's Enter
     /// does when the game starts.
     void startLevel(const std::string& path);
+    /// startLevel of a level's text held in memory, name standing for its file.
+    void startLevelText(const std::string& name, const std::string& text);
     /// Registers all 24 levels, puts up the title Splash and queues a tap of
     /// Enter, delivered with the first frame's input: the first frame is the
     /// first frame of level 0, as in the game.
@@ -51,6 +53,8 @@ public:
     /// it, and records its first picture with drawOnce. The Player and the
     /// Exit are parked first, so a file that does not load shows neither.
     void previewLevel(const std::string& path);
+    /// previewLevel of a level's text held in memory.
+    void previewText(const std::string& text);
 
     /// Reads the window's keyboard instead of the script (window only).
     void useKeyboard();
@@ -82,6 +86,8 @@ public:
     void forgetOutcome() { listener->forget(); }
 
 private:
+    static void loadJumpSoundOnce();
+
     ql::ScriptedInputSource script;
     ql::CellGrid grid;
     OutcomeListener* listener = nullptr;
