@@ -73,27 +73,34 @@ TEST(SoundMix, NoTwoSoundsTogetherReachFullScaleAtAnyAlignment) {
         }
 }
 
-// A belt plays "spring" on every frame it touches something, and each play
-// starts the sound over: only its first 33 ms is heard, again and again.
-TEST(SoundMix, TheSpringIsTheSoftestAndRestartsEveryFrameWithoutAClick) {
+double rmsDb(const std::vector<double>& samples, std::size_t count) {
+    double sum = 0.0;
+    for (std::size_t i = 0; i < count; ++i) sum += samples[i] * samples[i];
+    return 10.0 * std::log10(sum / static_cast<double>(count));
+}
+
+// A belt plays "spring" on every frame it carries something, and each play
+// starts the sound over (a cube parked on a belt did it for seconds and the
+// game buzzed). The mixer starts a play at its next period, so restarts come
+// 23 to 46 ms apart: all that is ever heard there is the sound's first 46 ms,
+// which must be a quiet hum without clicks. A single throw must still be heard.
+TEST(SoundMix, TheSpringRestartedEveryFrameHumsQuietlyAndASingleThrowIsHeard) {
     const std::vector<Sound> sounds = gameSounds();
     const Sound& spring = named(sounds, "spring");
-    for (const Sound& sound : sounds) {
-        if (sound.name == "spring") continue;
-        EXPECT_LT(spring.peak(), sound.peak()) << sound.name;
-    }
-    EXPECT_LE(spring.peakDb(), -15.0);
-
-    const std::size_t frame = spring.rate * 33 / 1000;
-    ASSERT_GT(spring.samples.size(), frame);
-    // It starts from silence and fades in, so a restart does not start on a step...
+    const Sound& jump = named(sounds, "jump");
     const std::size_t millisecond = spring.rate / 1000;
+    const std::size_t restart = 46 * millisecond;
+    ASSERT_GT(spring.samples.size(), restart + 20 * millisecond);
+
+    // Looped, the part up to the restart is the whole of what is heard.
+    EXPECT_GE(rmsDb(jump.samples, jump.samples.size()) - rmsDb(spring.samples, restart), 20.0);
+    // It starts from silence and stays faint up to the latest restart (and
+    // a period's margin): a cut there is a step too small to click.
     EXPECT_LT(std::fabs(spring.samples[0]), 0.001);
-    for (std::size_t i = 0; i < millisecond; ++i)
-        EXPECT_LT(std::fabs(spring.samples[i]), spring.peak() / 4) << "sample " << i;
-    // ...and has died away by the restart, so the cut does not click either.
-    for (std::size_t i = frame - millisecond; i <= frame + millisecond; ++i)
-        EXPECT_LT(std::fabs(spring.samples[i]), spring.peak() / 10) << "sample " << i;
+    for (std::size_t i = 0; i <= restart + 15 * millisecond; ++i)
+        ASSERT_LT(std::fabs(spring.samples[i]), spring.peak() / 20) << "sample " << i;
+    // Played once, it goes on into a boing about as loud as the jump.
+    EXPECT_LE(std::fabs(spring.peakDb() - jump.peakDb()), 6.0);
 }
 
 } // namespace

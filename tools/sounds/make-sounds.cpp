@@ -174,21 +174,36 @@ Samples thud() {
     return s;
 }
 
-// Spring: a soft round "bip" rising from 520 to 780 Hz. A belt restarts it on
-// every frame, so only its first 33 ms is ever heard there: it fades in over
-// 4 ms (a restart starts from silence) and has died to a thirtieth by 33 ms,
-// so the cut at each restart does not click. On a belt it is a quiet purr.
+// Spring: a faint purr, then a round "boing" rising from 520 to 780 Hz. A
+// belt plays it on every frame it carries something, each play starting it
+// over; the mixer starts a play at its next period (about 23 ms), so the
+// restarts come 23 to 46 ms apart. All of that is the purr, a quiet hum with
+// no step at a restart worth hearing; a single throw plays on into the boing,
+// about as loud as the jump, two frames after the touch.
+const double SPRING_PURR = 0.066;
+
 Samples boing() {
-    Samples s(sampleCount(0.075));
+    Samples s(sampleCount(SPRING_PURR + 0.16));
     double phase = 0.0;
     for (size_t i = 0; i < s.size(); ++i) {
         double t = static_cast<double>(i) / SAMPLE_RATE;
-        double f = 780.0 - 260.0 * std::exp(-t * 60.0);
+        double gain;
+        double f;
+        if (t < SPRING_PURR) {
+            // Up from silence over 5 ms, then level.
+            gain = 0.03 * (t < 0.005 ? 0.5 - 0.5 * std::cos(PI * t / 0.005) : 1.0);
+            f = 520.0;
+        } else {
+            double body = t - SPRING_PURR;
+            // From the purr up over 8 ms, then dying away.
+            double rise = body < 0.008 ? 0.5 - 0.5 * std::cos(PI * body / 0.008) : 1.0;
+            gain = 0.03 * (1.0 - rise) + rise * std::exp(-body * 22.0);
+            f = 780.0 - 260.0 * std::exp(-body * 60.0);
+        }
         phase += 2.0 * PI * f / SAMPLE_RATE;
-        double tone = std::sin(phase) + 0.2 * std::sin(2.0 * phase);
-        s[i] = tone * std::exp(-t * 110.0);
+        s[i] = (std::sin(phase) + 0.2 * std::sin(2.0 * phase)) * gain;
     }
-    applyFades(s, 0.004, 0.03);
+    applyFades(s, 0.0, 0.05);
     return s;
 }
 
@@ -238,13 +253,14 @@ int main(int argc, char** argv) {
     }
     // The mix: the rare death is the loudest at -6 dBFS; the shot a little
     // under it; the everyday jump and button tick 7 to 8 dB under the death;
-    // the spring, which a belt restarts on every frame, softest of all. No
-    // two peaks add up to full scale, so two sounds at once never clip.
+    // the spring's boing just under the jump (its purr, all a belt plays, far
+    // under everything). No two peaks add up to full scale, so two sounds at
+    // once never clip.
     const SoundFile files[] = {
         {"417601__orvalund__laser-gun-shot.wav", laser, -10.0},
         {"268108__kestrimo__button-tick.wav", tick, -13.0},
         {"Push.wav", thud, -11.0},
-        {"Spring.wav", boing, -18.0},
+        {"Spring.wav", boing, -15.0},
         {"Kill.wav", fall, -6.0},
         {"350898__wend-larro__jump-c-08.wav", blip, -14.0},
     };
