@@ -128,7 +128,9 @@ const std::vector<LevelRecordKind>& RecordKinds::builtIn() {
              "eob", buildButton)
             .shows("button").adjusts("btime").placedWith('B').is(Kind::TRIGGERS),
         Kind("spike", {{"sdir", INTEGER, "0"}, {"spos", VECTOR, MIDDLE}}, "eos", buildSpike)
-            .shows(spikeSprite, "sdir", "direction", "0 up, 1 left, 2 right").placedWith('K').is(Kind::SWITCHED),
+            .shows(spikeSprite, "sdir", "direction", "0 up, 1 left, 2 right")
+            .placedWith('K')
+            .is(Kind::SWITCHED),
         Kind("cube", {{"cpos", VECTOR, MIDDLE}}, "eoc", buildCube)
             .shows("cube").placedWith('C').is(Kind::FALLS),
         Kind("horizontal", {{"hlength", INTEGER, "10"}, {"hpos", VECTOR, MIDDLE}}, "eoh",

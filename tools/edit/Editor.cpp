@@ -174,7 +174,8 @@ bool Editor::place(const std::string& what) {
     const char* left = limitTag(record, false);
     if (right && left) {
         // A patrol of five cells either side, which the author drags to taste.
-        record.set(right, RecordValues::cellText(std::min(cursorColumn + 5, ql::GRID_COLUMNS - 1), cursorRow));
+        const int rightEnd = std::min(cursorColumn + 5, ql::GRID_COLUMNS - 1);
+        record.set(right, RecordValues::cellText(rightEnd, cursorRow));
         record.set(left, RecordValues::cellText(std::max(cursorColumn - 5, 0), cursorRow));
     }
     const std::string text = record.kind()->textTag();

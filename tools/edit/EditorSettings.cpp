@@ -63,7 +63,8 @@ bool Editor::turn() {
 
 bool Editor::toggle(const char* tag) {
     LevelRecord* record = selectedRecord();
-    if (!record || !record->understood || !record->kind()->find(tag)) return fail("select a moving wall or platform");
+    if (!record || !record->understood || !record->kind()->find(tag))
+        return fail("select a moving wall or platform");
     remember();
     record->set(tag, RecordValues::intOf(*record, tag) == 1 ? "0" : "1");
     return true;

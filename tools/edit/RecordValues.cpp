@@ -63,7 +63,8 @@ const char* RecordValues::mainNumber(const std::string& keyword) {
 
 const char* RecordValues::lengthTag(const std::string& keyword) {
     const LevelRecordKind* kind = LevelGrammar::find(keyword);
-    const bool runs = kind && (kind->extent == LevelRecordKind::ROW || kind->extent == LevelRecordKind::COLUMN);
+    const bool runs =
+        kind && (kind->extent == LevelRecordKind::ROW || kind->extent == LevelRecordKind::COLUMN);
     return runs ? kind->sizeTag : nullptr;
 }
 

@@ -144,7 +144,8 @@ void LevelLint::checkSpikeDirections() {
         if (choice && kind->spriteFor(values).empty())
             report(choice->line, record.keyword + " " + kind->spriteChoice.what + " " +
                                      std::to_string(choice->integer) + " has no sprite (" +
-                                     kind->spriteChoice.choices + "): the " + record.keyword + " is invisible");
+                                     kind->spriteChoice.choices + "): the " + record.keyword +
+                                     " is invisible");
     }
 }
 
