@@ -15,7 +15,8 @@ bool Editor::adjust(int steps) {
     if (!tag) return fail(record->keyword + " has no length, time or strength");
     const LevelRecordKind& kind = *record->kind();
     remember();
-    if (kind.find(tag)->kind == LevelTag::REAL) {
+    const LevelTag* amount = kind.find(tag);
+    if (amount && amount->kind == LevelTag::REAL) {
         // Strength grows away from 0 whatever the direction: a launcher's
         // upward speed is negative.
         const bool launches = kind.has(LevelRecordKind::LAUNCHES);
