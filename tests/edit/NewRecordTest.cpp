@@ -1,9 +1,11 @@
 // What the editor places for each registered kind: a record of its
 // initial values that the loader builds, quietly, into one object the
-// player can see.
+// player can see, showing the sprite its descriptor tells the tools of.
 #include "EditorFixture.h"
 #include "LevelGrammar.h"
 #include "PictureText.h"
+#include "RecordShape.h"
+#include "Sprite.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +25,9 @@ TEST_F(EditorFixture, EveryKindsNewRecordLoadsAsOneVisibleObject) {
         const std::vector<ql::Object*> built = load(document);
         ASSERT_EQ(built.size(), 1u);
         EXPECT_EQ(built[0]->getPosition(), document.records[0].position());
+        // The editor's selection box is the sprite the descriptor names.
+        const ql::Sprite* sprite = built[0]->getSprite();
+        EXPECT_EQ(sprite ? sprite->getName() : "", RecordShape::spriteName(document.records[0]));
         // Something shows where nothing did.
         EXPECT_NE(PictureText::rows(session.picture()), without);
     }
