@@ -43,7 +43,17 @@ public:
         LAUNCHES = 4,  ///< throws the Player upward by its REAL value
         SHOOTS = 8,    ///< fires bullets, which count against the world's room
         TRIGGERS = 16, ///< presses switch the records at its list's positions
-        PATROLS = 32,  ///< walks between two limits (its 2nd and 3rd vectors)
+        PATROLS = 32,  ///< walks between two limits: its 2nd vector the right, its 3rd the left
+        IDLE_UNTIL_SWITCHED = 64, ///< does nothing until a trigger switches it: one must name it
+    };
+
+    /// A sprite chosen by one value, for a kind whose values may choose
+    /// none: the lint names the value and the choices then ("direction",
+    /// "0 up, 1 left, 2 right").
+    struct SpriteChoice {
+        const char* tag = nullptr;
+        const char* what = "";
+        const char* choices = "";
     };
 
     LevelRecordKind(const char* keyword, std::vector<LevelTag> tags, const char* endToken, Build build)
@@ -62,6 +72,19 @@ public:
     /// Shows the sprite its values choose.
     LevelRecordKind& shows(SpriteOf choose) {
         spriteOf = choose;
+        return *this;
+    }
+    /// Shows the sprite the value of tag chooses; the lint warns of a value
+    /// that chooses none, naming it what and listing the choices.
+    LevelRecordKind& shows(SpriteOf choose, const char* tag, const char* what, const char* choices) {
+        spriteOf = choose;
+        spriteChoice = {tag, what, choices};
+        return *this;
+    }
+    /// What people call it, for the editor's help ("two-way enemy"); the
+    /// keyword until set.
+    LevelRecordKind& called(const char* words) {
+        name = words;
         return *this;
     }
     LevelRecordKind& reaches(Extent how, const char* tag) {
@@ -98,9 +121,28 @@ public:
     }
     bool has(Trait trait) const { return (traits & trait) != 0; }
     /// The tag of the record's place: its first vector that is not a list.
-    const char* positionTag() const {
+    const char* positionTag() const { return vectorTag(0); }
+    /// The tag of its nth vector that is not a list (0 is the position);
+    /// empty when it has fewer.
+    const char* vectorTag(size_t n) const {
         for (const LevelTag& tag : tags)
-            if (tag.kind == LevelTag::VECTOR && !tag.isList()) return tag.tag;
+            if (tag.kind == LevelTag::VECTOR && !tag.isList() && n-- == 0) return tag.tag;
+        return "";
+    }
+    /// The tag line of that name; nullptr when the kind has none.
+    const LevelTag* find(const std::string& tag) const {
+        for (const LevelTag& one : tags)
+            if (tag == one.tag) return &one;
+        return nullptr;
+    }
+    /// Its list tag (a button's triggers) and the INTEGER tag before it that
+    /// counts the list; nullptr when it has no list.
+    const LevelTag* list() const { return !tags.empty() && tags.back().isList() ? &tags.back() : nullptr; }
+    const LevelTag* listCount() const { return list() && tags.size() > 1 ? &tags[tags.size() - 2] : nullptr; }
+    /// Its first TEXT tag, what the editor types into; empty without one.
+    const char* textTag() const {
+        for (const LevelTag& tag : tags)
+            if (tag.kind == LevelTag::TEXT) return tag.tag;
         return "";
     }
 
@@ -109,8 +151,11 @@ public:
     const char* endToken;
     Build build;
 
+    /// What people call it; the keyword until called() says otherwise.
+    const char* name = keyword;
     const char* spriteName = nullptr;
     SpriteOf spriteOf = nullptr;
+    SpriteChoice spriteChoice;
     Extent extent = SPRITE;
     const char* sizeTag = "";
     const char* amountTag = "";

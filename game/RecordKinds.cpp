@@ -128,25 +128,29 @@ const std::vector<LevelRecordKind>& RecordKinds::builtIn() {
              "eob", buildButton)
             .shows("button").adjusts("btime").placedWith('B').is(Kind::TRIGGERS),
         Kind("spike", {{"sdir", INTEGER, "0"}, {"spos", VECTOR, MIDDLE}}, "eos", buildSpike)
-            .shows(spikeSprite).placedWith('K').is(Kind::SWITCHED),
+            .shows(spikeSprite, "sdir", "direction", "0 up, 1 left, 2 right")
+            .placedWith('K')
+            .is(Kind::SWITCHED),
         Kind("cube", {{"cpos", VECTOR, MIDDLE}}, "eoc", buildCube)
             .shows("cube").placedWith('C').is(Kind::FALLS),
         Kind("horizontal", {{"hlength", INTEGER, "10"}, {"hpos", VECTOR, MIDDLE}}, "eoh",
              buildWall<HorizontalWall>)
-            .reaches(Kind::ROW, "hlength").adjusts("hlength").placedWith('H'),
+            .reaches(Kind::ROW, "hlength").adjusts("hlength").placedWith('H').called("horizontal wall"),
         Kind("vertical", {{"vlength", INTEGER, "5"}, {"vpos", VECTOR, MIDDLE}}, "eov",
              buildWall<VerticalWall>)
-            .reaches(Kind::COLUMN, "vlength").adjusts("vlength").placedWith('V'),
+            .reaches(Kind::COLUMN, "vlength").adjusts("vlength").placedWith('V').called("vertical wall"),
         Kind("moving",
              {{"mlength", INTEGER, "4"}, {"minvis", INTEGER, "0"}, {"mtriggers", INTEGER, "1"},
               {"mpos", VECTOR, MIDDLE}},
              "eom", buildSwitched<MovingWall>)
-            .reaches(Kind::COLUMN, "mlength").adjusts("mlength").placedWith('M').is(Kind::SWITCHED),
+            .reaches(Kind::COLUMN, "mlength").adjusts("mlength").placedWith('M').called("moving wall")
+            .is(Kind::SWITCHED).is(Kind::IDLE_UNTIL_SWITCHED),
         Kind("movingp",
              {{"mlength", INTEGER, "6"}, {"minvis", INTEGER, "0"}, {"mtriggers", INTEGER, "1"},
               {"mpos", VECTOR, MIDDLE}},
              "eom", buildSwitched<MovingPlatform>)
-            .reaches(Kind::ROW, "mlength").adjusts("mlength").placedWith('P').is(Kind::SWITCHED),
+            .reaches(Kind::ROW, "mlength").adjusts("mlength").placedWith('P').called("moving platform")
+            .is(Kind::SWITCHED).is(Kind::IDLE_UNTIL_SWITCHED),
         Kind("spring", {{"sinten", REAL, "-1.0"}, {"spos", VECTOR, MIDDLE}}, "eosp", buildSpring)
             .shows("spring").adjusts("sinten").placedWith('J').is(Kind::LAUNCHES),
         Kind("belt", {{"binten", REAL, "0.5"}, {"bpos", VECTOR, MIDDLE}}, "eob", buildBelt)
@@ -157,7 +161,7 @@ const std::vector<LevelRecordKind>& RecordKinds::builtIn() {
             .reaches(Kind::CENTRED_TEXT, "Wwords").placedWith('W'),
         Kind("twoway", {{"twpos", VECTOR, MIDDLE}, {"twrpos", VECTOR, "45,12"}, {"twlpos", VECTOR, "35,12"}},
              "eotw", buildTwoWay)
-            .shows("twowayenemy").placedWith('E').is(Kind::FALLS).is(Kind::PATROLS),
+            .shows("twowayenemy").placedWith('E').called("two-way enemy").is(Kind::FALLS).is(Kind::PATROLS),
     };
     return KINDS;
 }

@@ -1,8 +1,10 @@
 #include "EditorKeys.h"
 #include "EditorOverlay.h"
+#include "LevelGrammar.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -155,6 +157,22 @@ TEST(EditorKeys, TheHelpNamesEveryLetterAndFunctionKeyInUse) {
     const std::vector<std::string> lines = EditorOverlay::helpLines();
     EXPECT_LE(lines.size(), 20u);
     for (const std::string& line : lines) EXPECT_LE(line.size(), 80u) << line;
+}
+
+// Each kind's letter places that kind: a letter two kinds share, or one the
+// editor already answers to (R turns, S places the spawn), would not.
+TEST(EditorKeys, EveryKindsLetterPlacesItAndNoOther) {
+    std::map<char, std::string> taken;
+    for (const LevelRecordKind& kind : LevelGrammar::records()) {
+        SCOPED_TRACE(kind.keyword);
+        ASSERT_TRUE(kind.editorKey >= 'A' && kind.editorKey <= 'Z') << int(kind.editorKey);
+        EXPECT_TRUE(taken.emplace(kind.editorKey, kind.keyword).second)
+            << kind.editorKey << " is also " << taken[kind.editorKey] << "'s";
+        const K::Key letter = static_cast<K::Key>(K::A + (kind.editorKey - 'A'));
+        for (bool selection : {false, true})
+            EXPECT_EQ(show(EditorKeys::fromEvent(key(letter), Editor::EDITING, selection)),
+                      expected(E::PLACE, 0, 0, kind.keyword));
+    }
 }
 
 } // namespace

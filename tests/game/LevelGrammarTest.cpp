@@ -80,6 +80,50 @@ TEST(LevelGrammar, KeywordsEachHaveOneRow) {
     EXPECT_EQ(LevelGrammar::find(""), nullptr);
 }
 
+// What the tools ask of a kind names its own tags, of the kind of value the
+// question needs: a slip in a descriptor fails here, not in the editor.
+TEST(LevelGrammar, EveryKindsToolFieldsNameItsOwnTags) {
+    auto tagKind = [](const LevelRecordKind& kind, const char* tag) {
+        const LevelTag* found = tag ? kind.find(tag) : nullptr;
+        return found ? static_cast<int>(found->kind) : -1;
+    };
+    for (const LevelRecordKind& kind : LevelGrammar::records()) {
+        SCOPED_TRACE(kind.keyword);
+        EXPECT_EQ(tagKind(kind, kind.positionTag()), LevelTag::VECTOR);
+        for (const LevelTag& tag : kind.tags) {
+            if (!tag.isList()) {
+                EXPECT_STRNE(tag.initial, "") << tag.tag << " has no initial value";
+            }
+        }
+        switch (kind.extent) {
+        case LevelRecordKind::SPRITE:
+            EXPECT_TRUE(kind.spriteName || kind.spriteOf) << "drawn as a sprite, but shows none";
+            break;
+        case LevelRecordKind::ROW:
+        case LevelRecordKind::COLUMN: EXPECT_EQ(tagKind(kind, kind.sizeTag), LevelTag::INTEGER); break;
+        case LevelRecordKind::CENTRED_TEXT: EXPECT_EQ(tagKind(kind, kind.sizeTag), LevelTag::TEXT); break;
+        }
+        if (*kind.amountTag) {
+            const int amount = tagKind(kind, kind.amountTag);
+            EXPECT_TRUE(amount == LevelTag::INTEGER || amount == LevelTag::REAL) << kind.amountTag;
+        }
+        if (kind.spriteChoice.tag) {
+            EXPECT_EQ(tagKind(kind, kind.spriteChoice.tag), LevelTag::INTEGER);
+            EXPECT_NE(kind.spriteOf, nullptr);
+        }
+        if (kind.has(LevelRecordKind::TRIGGERS)) {
+            ASSERT_NE(kind.list(), nullptr);
+            EXPECT_EQ(kind.list()->kind, LevelTag::VECTOR);
+        }
+        if (kind.has(LevelRecordKind::PATROLS)) {
+            EXPECT_STRNE(kind.vectorTag(2), "");
+        }
+        if (kind.has(LevelRecordKind::LAUNCHES)) {
+            EXPECT_EQ(tagKind(kind, kind.amountTag), LevelTag::REAL);
+        }
+    }
+}
+
 ql::Object* buildNothing(RecordFields&) {
     return nullptr;
 }

@@ -61,8 +61,11 @@ std::string writeFile(const std::string& name, const std::string& text);
 /// Absolute path of a file under the source tree's tests/data folder.
 std::string testData(const std::string& relative);
 
-/// Each level record keyword with the type of the object the loader makes of
-/// it, in the loader's keyword order.
+/// Each of the game's own level record keywords with the type of the object
+/// the loader makes of it, in the loader's keyword order. Written out here on
+/// purpose, not read from the record kinds' descriptors: it is what tests
+/// check the builders against. Tests of every registered kind (a new one
+/// included) walk LevelGrammar::records() instead.
 struct RecordObjectType {
     const char* keyword;
     const char* type;

@@ -14,15 +14,24 @@ Editor::Editor(const LevelDocument& document) : doc(document), savedText(documen
 
 std::string Editor::positionTag(const std::string& keyword) {
     const LevelRecordKind* kind = LevelGrammar::find(keyword);
-    if (!kind) return "";
-    // Every kind's position is its first single vector line.
-    for (const LevelTag& tag : kind->tags)
-        if (tag.kind == LevelTag::VECTOR && !tag.isList()) return tag.tag;
-    return "";
+    return kind ? kind->positionTag() : "";
 }
 
 bool Editor::switchable(const std::string& keyword) {
-    return keyword == "moving" || keyword == "movingp" || keyword == "spike";
+    const LevelRecordKind* kind = LevelGrammar::find(keyword);
+    return kind && kind->has(LevelRecordKind::SWITCHED);
+}
+
+bool Editor::triggers(const LevelRecord& record) {
+    const LevelRecordKind* kind = record.kind();
+    return record.understood && kind && kind->has(LevelRecordKind::TRIGGERS) && kind->list();
+}
+
+const char* Editor::limitTag(const LevelRecord& record, bool right) {
+    const LevelRecordKind* kind = record.kind();
+    if (!kind || !kind->has(LevelRecordKind::PATROLS)) return nullptr;
+    const char* tag = kind->vectorTag(right ? 1 : 2);
+    return *tag ? tag : nullptr;
 }
 
 bool Editor::positionOf(const LevelRecord& record, int& x, int& y) {
@@ -70,8 +79,8 @@ bool Editor::perform(const EditAction& action) {
     case EditAction::TOGGLE_ONCE: return toggle("mtriggers");
     case EditAction::PICK_MODE: return pickMode();
     case EditAction::PICK: return pick();
-    case EditAction::LEFT_LIMIT: return setLimit("twlpos");
-    case EditAction::RIGHT_LIMIT: return setLimit("twrpos");
+    case EditAction::LEFT_LIMIT: return setLimit(false);
+    case EditAction::RIGHT_LIMIT: return setLimit(true);
     case EditAction::EDIT_TEXT: return editText();
     case EditAction::TYPE:
     case EditAction::ERASE: return fail("not typing: F2 starts editing a selected text");
@@ -133,7 +142,7 @@ std::vector<int> Editor::itemsAt(int x, int y) const {
 
 std::vector<int> Editor::switchedBySelection() const {
     const LevelRecord* button = selectedRecord();
-    if (!button || !button->understood || button->keyword != "button") return {};
+    if (!button || !triggers(*button)) return {};
     // Read as the loader reads them: a malformed wall still stands where it says.
     return RecordShape::switchedBy(doc.records, *button);
 }
@@ -141,9 +150,10 @@ std::vector<int> Editor::switchedBySelection() const {
 bool Editor::limitsOfSelection(int& left, int& right, int& row) const {
     const LevelRecord* enemy = selectedRecord();
     int x, y;
-    if (!enemy || enemy->keyword != "twoway" || !positionOf(*enemy, x, row)) return false;
-    return RecordValues::parseCell(valueOf(*enemy, "twlpos"), left, y) &&
-           RecordValues::parseCell(valueOf(*enemy, "twrpos"), right, y);
+    if (!enemy || !limitTag(*enemy, false) || !limitTag(*enemy, true) || !positionOf(*enemy, x, row))
+        return false;
+    return RecordValues::parseCell(valueOf(*enemy, limitTag(*enemy, false)), left, y) &&
+           RecordValues::parseCell(valueOf(*enemy, limitTag(*enemy, true)), right, y);
 }
 
 bool Editor::place(const std::string& what) {
@@ -160,18 +170,21 @@ bool Editor::place(const std::string& what) {
     remember();
     LevelRecord record = LevelRecord::make(what);
     record.set(tag, RecordValues::cellText(cursorColumn, cursorRow));
-    if (what == "twoway") {
+    const char* right = limitTag(record, true);
+    const char* left = limitTag(record, false);
+    if (right && left) {
         // A patrol of five cells either side, which the author drags to taste.
-        record.set("twrpos",
-                   RecordValues::cellText(std::min(cursorColumn + 5, ql::GRID_COLUMNS - 1), cursorRow));
-        record.set("twlpos", RecordValues::cellText(std::max(cursorColumn - 5, 0), cursorRow));
+        const int rightEnd = std::min(cursorColumn + 5, ql::GRID_COLUMNS - 1);
+        record.set(right, RecordValues::cellText(rightEnd, cursorRow));
+        record.set(left, RecordValues::cellText(std::max(cursorColumn - 5, 0), cursorRow));
     }
+    const std::string text = record.kind()->textTag();
     doc.records.push_back(record);
     selected = static_cast<int>(doc.records.size()) - 1;
     current = EDITING;
-    if (what == "words") {
+    if (!text.empty()) {
         // A new text is typed at once; what make() put there is replaced.
-        doc.records.back().set("Wwords", "");
+        doc.records.back().set(text, "");
         current = TYPING;
     }
     return true;
@@ -226,17 +239,18 @@ void Editor::retarget(int fromX, int fromY, int toX, int toY) {
         if (switchable(record.keyword) && positionOf(record, x, y) && x == fromX && y == fromY) return;
     }
     for (LevelRecord& record : doc.records) {
-        if (!record.understood || record.keyword != "button") continue;
-        std::vector<std::string> triggers = record.values("ptrig");
+        if (!triggers(record)) continue;
+        const LevelRecordKind* kind = record.kind();
+        std::vector<std::string> list = record.values(kind->list()->tag);
         bool changed = false;
-        for (std::string& trigger : triggers) {
+        for (std::string& trigger : list) {
             int x, y;
             if (RecordValues::parseCell(&trigger, x, y) && x == fromX && y == fromY) {
                 trigger = RecordValues::cellText(toX, toY);
                 changed = true;
             }
         }
-        if (changed) record.setList("btrigs", "ptrig", triggers);
+        if (changed) record.setList(kind->listCount()->tag, kind->list()->tag, list);
     }
 }
 
@@ -254,11 +268,11 @@ bool Editor::moveBy(int dx, int dy) {
     if (!positionOf(*record, x, y)) return fail("a record not understood cannot be moved");
     // Every new position is worked out before anything changes: a move that
     // would leave the int range of the file's numbers is refused whole.
-    const char* const limitTags[] = {"twlpos", "twrpos"};
+    const char* const limitTags[] = {limitTag(*record, false), limitTag(*record, true)};
     int toX, toY, limitX[2] = {0, 0}, limitY[2] = {0, 0};
     bool hasLimit[2] = {false, false};
     bool inRange = RecordValues::add(x, dx, toX) && RecordValues::add(y, dy, toY);
-    for (int i = 0; i < 2 && inRange && record->keyword == "twoway"; ++i) {
+    for (int i = 0; i < 2 && inRange && limitTags[i]; ++i) {
         int lx, ly;
         hasLimit[i] = RecordValues::parseCell(valueOf(*record, limitTags[i]), lx, ly);
         if (hasLimit[i])

@@ -65,8 +65,15 @@ public:
     /// The tag that holds a kind's position ("bpos", "hpos", ...); empty
     /// for a keyword the grammar does not know.
     static std::string positionTag(const std::string& keyword);
-    /// Whether a button's trigger can switch records of this kind.
+    /// Whether a button's trigger can switch records of this kind (its
+    /// kind is SWITCHED).
     static bool switchable(const std::string& keyword);
+    /// Whether the record is an understood one whose list of positions
+    /// switches things (a button's triggers: its kind TRIGGERS).
+    static bool triggers(const LevelRecord& record);
+    /// The tag of a patrolling record's right or left limit (a two-way
+    /// enemy's twrpos, twlpos); nullptr for a kind that does not patrol.
+    static const char* limitTag(const LevelRecord& record, bool right);
     /// The position a record's position tag holds; false when it has none
     /// or the record is not understood.
     static bool positionOf(const LevelRecord& record, int& x, int& y);
@@ -90,7 +97,7 @@ private:
     bool toggle(const char* tag);
     bool pickMode();
     bool pick();
-    bool setLimit(const char* tag);
+    bool setLimit(bool right);
     bool editText();
     bool type(const std::string& text);
     bool erase();

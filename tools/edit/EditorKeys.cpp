@@ -1,24 +1,17 @@
 #include "EditorKeys.h"
 
 #include "Grid.h"
+#include "LevelGrammar.h"
 
 namespace {
 
 using Key = sf::Keyboard::Key;
 
-struct Placing {
-    Key key;
-    const char* what;
-};
-
-// A letter for each thing placed at the cursor.
-const Placing PLACING[] = {
-    {sf::Keyboard::H, "horizontal"}, {sf::Keyboard::V, "vertical"}, {sf::Keyboard::B, "button"},
-    {sf::Keyboard::K, "spike"},      {sf::Keyboard::C, "cube"},     {sf::Keyboard::M, "moving"},
-    {sf::Keyboard::P, "movingp"},    {sf::Keyboard::J, "spring"},   {sf::Keyboard::T, "belt"},
-    {sf::Keyboard::G, "gun"},        {sf::Keyboard::W, "words"},    {sf::Keyboard::E, "twoway"},
-    {sf::Keyboard::S, "spawn"},      {sf::Keyboard::X, "exit"},
-};
+// The letter key of an upper-case letter; Unknown for anything else.
+Key letterKey(char letter) {
+    return letter >= 'A' && letter <= 'Z' ? static_cast<Key>(sf::Keyboard::A + (letter - 'A'))
+                                          : sf::Keyboard::Unknown;
+}
 
 EditorKeys::Result command(EditorKeys::Command command) {
     EditorKeys::Result result;
@@ -105,8 +98,6 @@ EditorKeys::Result EditorKeys::fromEvent(const sf::Event& event, Editor::Mode mo
     default: break;
     }
     if (key.control) return withControl(key);
-    for (const Placing& placing : PLACING)
-        if (key.code == placing.key) return action(EditAction::PLACE, 0, 0, placing.what);
 
     const int steps = key.shift ? 10 : 1;
     switch (key.code) {
@@ -122,6 +113,8 @@ EditorKeys::Result EditorKeys::fromEvent(const sf::Event& event, Editor::Mode mo
     case sf::Keyboard::R: return action(EditAction::TURN);
     case sf::Keyboard::I: return action(EditAction::TOGGLE_VISIBLE);
     case sf::Keyboard::O: return action(EditAction::TOGGLE_ONCE);
+    case sf::Keyboard::S: return action(EditAction::PLACE, 0, 0, "spawn");
+    case sf::Keyboard::X: return action(EditAction::PLACE, 0, 0, "exit");
     case sf::Keyboard::Tab: return action(EditAction::PICK_MODE);
     case sf::Keyboard::LBracket: return action(EditAction::LEFT_LIMIT);
     case sf::Keyboard::RBracket: return action(EditAction::RIGHT_LIMIT);
@@ -130,13 +123,18 @@ EditorKeys::Result EditorKeys::fromEvent(const sf::Event& event, Editor::Mode mo
         // Escape steps back: out of picking, then the selection, then the editor.
         if (mode == Editor::EDITING && !selection) return command(QUIT);
         return action(EditAction::DESELECT);
-    default: return Result();
+    default: break;
     }
+    // The editor's own keys come first: a kind's letter cannot take one over.
+    for (const LevelRecordKind& kind : LevelGrammar::records())
+        if (kind.editorKey && key.code == letterKey(kind.editorKey))
+            return action(EditAction::PLACE, 0, 0, kind.keyword);
+    return Result();
 }
 
-const std::vector<EditorKeys::Binding>& EditorKeys::bindings() {
+std::vector<EditorKeys::Binding> EditorKeys::bindings() {
     // Two columns on the help screen: keys up to 14 characters, the rest up to 25.
-    static const std::vector<Binding> BINDINGS = {
+    std::vector<Binding> bindings = {
         {"Arrows, mouse", "cursor (Shift: 5 cells)"},
         {"Enter, click", "select what is there"},
         {"PgDn PgUp", "next/previous record"},
@@ -144,12 +142,14 @@ const std::vector<EditorKeys::Binding>& EditorKeys::bindings() {
         {"drag", "move; wall end: length"},
         {"Del Backspace", "delete the selection"},
         {"Escape", "step back; at last quit"},
-        {"H V", "horizontal/vertical wall"},
-        {"M P", "moving wall/platform"},
-        {"B K C", "button/spike/cube"},
-        {"J T", "spring/belt"},
-        {"G E", "gun/two-way enemy"},
-        {"W", "words: type, then Enter"},
+    };
+    for (const LevelRecordKind& kind : LevelGrammar::records()) {
+        if (!kind.editorKey) continue;
+        // A kind with a text is typed as soon as it is placed (Editor::place).
+        bindings.push_back({std::string(1, kind.editorKey),
+                            std::string(kind.name) + (*kind.textTag() ? ": type, then Enter" : "")});
+    }
+    const std::vector<Binding> rest = {
         {"S X", "spawn/exit at the cursor"},
         {"+ -", "length/time/strength"},
         {"Shift + -", "the same by 10"},
@@ -166,5 +166,6 @@ const std::vector<EditorKeys::Binding>& EditorKeys::bindings() {
         {"F1", "this help"},
         {"Ctrl+Q", "quit (asks if unsaved)"},
     };
-    return BINDINGS;
+    bindings.insert(bindings.end(), rest.begin(), rest.end());
+    return bindings;
 }

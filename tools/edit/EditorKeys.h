@@ -23,19 +23,21 @@ public:
 
     /// One line of the help: the keys and what they do.
     struct Binding {
-        const char* keys;
-        const char* does;
+        std::string keys;
+        std::string does;
     };
 
     /// What an event asks for in this mode, with or without a selection,
     /// the left mouse button held or not. Mouse positions are turned into
     /// cells (12.8 × 32 pixels each): a move with the button held drags. A
     /// key press that changes nothing here gives NOTHING; characters reach
-    /// the editor only while typing.
+    /// the editor only while typing. A letter the editor's own keys leave
+    /// free places the registered record kind whose editorKey it is.
     static Result fromEvent(const sf::Event& event, Editor::Mode mode, bool selection,
                             bool mouseDown = false);
-    /// Every key, in the order the help lists them.
-    static const std::vector<Binding>& bindings();
+    /// Every key, in the order the help lists them: each registered record
+    /// kind's letter with what it is called.
+    static std::vector<Binding> bindings();
 };
 
 #endif

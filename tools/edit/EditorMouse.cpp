@@ -10,11 +10,9 @@
 
 int Editor::lengthHandle(int x, int y) const {
     const LevelRecord* record = selectedRecord();
-    const char* tag = record ? RecordValues::mainNumber(record->keyword) : nullptr;
+    const char* tag = record ? RecordValues::lengthTag(record->keyword) : nullptr;
     int px, py;
-    if (!tag || record->keyword == "button" || record->keyword == "belt" || record->keyword == "spring" ||
-        !positionOf(*record, px, py))
-        return 0;
+    if (!tag || !positionOf(*record, px, py)) return 0;
     // The far end of a wall longer than one cell; a one-cell wall is moved.
     const int length = RecordValues::intOf(*record, tag);
     if (length < 2) return 0;
@@ -26,7 +24,7 @@ int Editor::lengthHandle(int x, int y) const {
 
 bool Editor::setLength(int length) {
     LevelRecord* record = selectedRecord();
-    record->set(RecordValues::mainNumber(record->keyword), std::to_string(std::max(length, 1)));
+    record->set(RecordValues::lengthTag(record->keyword), std::to_string(std::max(length, 1)));
     return true;
 }
 

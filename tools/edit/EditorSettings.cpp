@@ -13,13 +13,16 @@ bool Editor::adjust(int steps) {
     if (!record || !record->understood) return fail("select a wall, platform, button, belt or spring");
     const char* tag = RecordValues::mainNumber(record->keyword);
     if (!tag) return fail(record->keyword + " has no length, time or strength");
+    const LevelRecordKind& kind = *record->kind();
     remember();
-    if (record->keyword == "belt" || record->keyword == "spring") {
-        // Strength grows away from 0 whatever the direction: a spring's
+    const LevelTag* amount = kind.find(tag);
+    if (amount && amount->kind == LevelTag::REAL) {
+        // Strength grows away from 0 whatever the direction: a launcher's
         // upward speed is negative.
+        const bool launches = kind.has(LevelRecordKind::LAUNCHES);
         const int value = RecordValues::hundredthsOf(*record, tag);
-        const int step = record->keyword == "belt" ? 5 : 10;
-        const int sign = value < 0 || (value == 0 && record->keyword == "spring") ? -1 : 1;
+        const int step = launches ? 10 : 5;
+        const int sign = value < 0 || (value == 0 && launches) ? -1 : 1;
         // Wide, then held in range: a strength may already be any int's worth.
         const long long magnitude = std::max(0LL, std::llabs(static_cast<long long>(value)) +
                                                       static_cast<long long>(steps) * step);
@@ -27,27 +30,30 @@ bool Editor::adjust(int steps) {
         return true;
     }
     const int value = RecordValues::clamped(static_cast<long long>(RecordValues::intOf(*record, tag)) + steps);
-    // A release time below 0 keeps the button down for good: -1 is as low as it means anything.
-    record->set(tag, std::to_string(std::max(value, record->keyword == "button" ? -1 : 1)));
+    // A release time below 0 keeps the button down for good: -1 is as low as
+    // it means anything. A length is at least one cell.
+    record->set(tag, std::to_string(std::max(value, kind.has(LevelRecordKind::TRIGGERS) ? -1 : 1)));
     return true;
 }
 
 bool Editor::turn() {
     LevelRecord* record = selectedRecord();
     if (!record || !record->understood) return fail("select a spike, gun or belt");
-    if (record->keyword == "spike") {
+    // Each turn belongs to one tag: the spike's, the gun's and the belt's direction.
+    const LevelRecordKind& kind = *record->kind();
+    if (kind.find("sdir")) {
         remember();
         // Up, left, right, and round again; an unknown direction starts at up.
         const int direction = RecordValues::intOf(*record, "sdir");
         record->set("sdir", std::to_string(direction >= 0 && direction < 2 ? direction + 1 : 0));
         return true;
     }
-    if (record->keyword == "gun") {
+    if (kind.find("gdir")) {
         remember();
         record->set("gdir", RecordValues::intOf(*record, "gdir") == 1 ? "-1" : "1");
         return true;
     }
-    if (record->keyword == "belt") {
+    if (kind.find("binten")) {
         remember();
         const int value = RecordValues::hundredthsOf(*record, "binten");
         record->set("binten", RecordValues::realText(value == 0 ? 5 : -value));
@@ -58,7 +64,7 @@ bool Editor::turn() {
 
 bool Editor::toggle(const char* tag) {
     LevelRecord* record = selectedRecord();
-    if (!record || !record->understood || (record->keyword != "moving" && record->keyword != "movingp"))
+    if (!record || !record->understood || !record->kind()->find(tag))
         return fail("select a moving wall or platform");
     remember();
     record->set(tag, RecordValues::intOf(*record, tag) == 1 ? "0" : "1");
@@ -71,7 +77,7 @@ bool Editor::pickMode() {
         return true;
     }
     const LevelRecord* record = selectedRecord();
-    if (!record || !record->understood || record->keyword != "button") return fail("select a button first");
+    if (!record || !triggers(*record)) return fail("select a button first");
     current = PICKING;
     return true;
 }
@@ -85,27 +91,28 @@ bool Editor::pick() {
             continue;
         remember();
         button = selectedRecord(); // the snapshot copied the document, not moved it
-        std::vector<std::string> triggers = button->values("ptrig");
+        const LevelRecordKind& kind = *button->kind();
+        std::vector<std::string> list = button->values(kind.list()->tag);
         const std::string where = RecordValues::cellText(x, y);
-        auto at = std::find_if(triggers.begin(), triggers.end(), [&](const std::string& trigger) {
+        auto at = std::find_if(list.begin(), list.end(), [&](const std::string& trigger) {
             int tx, ty;
             return RecordValues::parseCell(&trigger, tx, ty) && tx == x && ty == y;
         });
-        if (at == triggers.end())
-            triggers.push_back(where);
+        if (at == list.end())
+            list.push_back(where);
         else
-            triggers.erase(at);
-        button->setList("btrigs", "ptrig", triggers);
+            list.erase(at);
+        button->setList(kind.listCount()->tag, kind.list()->tag, list);
         return true;
     }
     return fail("no wall, platform or spike here");
 }
 
-bool Editor::setLimit(const char* tag) {
+bool Editor::setLimit(bool right) {
     LevelRecord* enemy = selectedRecord();
+    const char* tag = enemy ? limitTag(*enemy, right) : nullptr;
     int x, y;
-    if (!enemy || enemy->keyword != "twoway" || !positionOf(*enemy, x, y))
-        return fail("select a two-way enemy");
+    if (!tag || !positionOf(*enemy, x, y)) return fail("select a two-way enemy");
     remember();
     enemy->set(tag, RecordValues::cellText(cursorColumn, y));
     return true;
@@ -113,7 +120,7 @@ bool Editor::setLimit(const char* tag) {
 
 bool Editor::editText() {
     const LevelRecord* record = selectedRecord();
-    if (!record || !record->understood || record->keyword != "words") return fail("select a text first");
+    if (!record || !record->understood || !*record->kind()->textTag()) return fail("select a text first");
     remember();
     current = TYPING;
     return true;
@@ -121,16 +128,18 @@ bool Editor::editText() {
 
 bool Editor::type(const std::string& text) {
     LevelRecord* record = selectedRecord();
-    if (!record) return fail("nothing to type into");
-    const std::string* words = valueOf(*record, "Wwords");
-    record->set("Wwords", (words ? *words : "") + text);
+    if (!record || !record->kind()) return fail("nothing to type into");
+    const std::string tag = record->kind()->textTag();
+    const std::string* words = valueOf(*record, tag);
+    record->set(tag, (words ? *words : "") + text);
     return true;
 }
 
 bool Editor::erase() {
     LevelRecord* record = selectedRecord();
-    const std::string* words = record ? valueOf(*record, "Wwords") : nullptr;
+    const char* tag = record && record->kind() ? record->kind()->textTag() : "";
+    const std::string* words = *tag ? valueOf(*record, tag) : nullptr;
     if (!words || words->empty()) return fail("no text to erase");
-    record->set("Wwords", words->substr(0, words->size() - 1));
+    record->set(tag, words->substr(0, words->size() - 1));
     return true;
 }

@@ -57,15 +57,18 @@ std::string RecordValues::realText(int hundredths) {
 }
 
 const char* RecordValues::mainNumber(const std::string& keyword) {
-    if (keyword == "horizontal") return "hlength";
-    if (keyword == "vertical") return "vlength";
-    if (keyword == "moving" || keyword == "movingp") return "mlength";
-    if (keyword == "button") return "btime";
-    if (keyword == "belt") return "binten";
-    if (keyword == "spring") return "sinten";
-    return nullptr;
+    const LevelRecordKind* kind = LevelGrammar::find(keyword);
+    return kind && *kind->amountTag ? kind->amountTag : nullptr;
+}
+
+const char* RecordValues::lengthTag(const std::string& keyword) {
+    const LevelRecordKind* kind = LevelGrammar::find(keyword);
+    const bool runs =
+        kind && (kind->extent == LevelRecordKind::ROW || kind->extent == LevelRecordKind::COLUMN);
+    return runs ? kind->sizeTag : nullptr;
 }
 
 bool RecordValues::runsAlongRow(const std::string& keyword) {
-    return keyword == "horizontal" || keyword == "movingp";
+    const LevelRecordKind* kind = LevelGrammar::find(keyword);
+    return kind && kind->extent == LevelRecordKind::ROW;
 }

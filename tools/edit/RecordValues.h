@@ -21,13 +21,18 @@ public:
     /// Hundredths written as the shipped levels write reals: "-1.0", "0.3", "0.05".
     static std::string realText(int hundredths);
     /// The tag of a kind's main number, which + and - change (a length, a
-    /// release time, a strength); nullptr for kinds without one.
+    /// release time, a strength: its amountTag); nullptr for kinds without one.
     static const char* mainNumber(const std::string& keyword);
+    /// The tag of a kind's length in cells, which a drag of its far end
+    /// changes (a kind that reaches along a row or down a column); nullptr
+    /// for kinds drawn otherwise.
+    static const char* lengthTag(const std::string& keyword);
     /// A sum held within int's range (the files may hold any int).
     static int clamped(long long value);
     /// a + b as an int; false (sum untouched) when it would leave int's range.
     static bool add(int a, int b, int& sum);
-    /// Whether a kind's length runs along its row (else down its column).
+    /// Whether a kind's length runs along its row (its extent is ROW; else
+    /// down its column).
     static bool runsAlongRow(const std::string& keyword);
 };
 

@@ -62,6 +62,34 @@ float realOf(const LintRecord& record) {
     return real ? real->real : 0.0f;
 }
 
+// Whether the record's kind has the trait; a record of no known kind has none.
+bool is(const LintRecord& record, LevelRecordKind::Trait trait) {
+    const LevelRecordKind* kind = LevelGrammar::find(record.keyword);
+    return kind && kind->has(trait);
+}
+
+// The record's values as the loader read them, for its kind's questions.
+class ReadValues : public FieldValues {
+public:
+    explicit ReadValues(const LintRecord& record) : record(record) {}
+    int integer(const std::string& tag) const override {
+        const LintField* field = find(tag);
+        return field ? field->integer : -1;
+    }
+    float real(const std::string& tag) const override {
+        const LintField* field = find(tag);
+        return field ? field->real : -1.0f;
+    }
+    const LintField* find(const std::string& tag) const {
+        for (const LintField& field : record.fields)
+            if (tag == field.tag->tag) return &field;
+        return nullptr;
+    }
+
+private:
+    const LintRecord& record;
+};
+
 } // namespace
 
 void LevelLint::report(int line, const std::string& message) {
@@ -109,10 +137,15 @@ void LevelLint::gatherSolids() {
 
 void LevelLint::checkSpikeDirections() {
     for (const LintRecord& record : records) {
-        const LintField* direction = record.keyword == "spike" ? record.first(LevelTag::INTEGER) : nullptr;
-        if (direction && (direction->integer < 0 || direction->integer > 2))
-            report(direction->line, "spike direction " + std::to_string(direction->integer) +
-                                        " has no sprite (0 up, 1 left, 2 right): the spike is invisible");
+        const LevelRecordKind* kind = LevelGrammar::find(record.keyword);
+        if (!kind || !kind->spriteChoice.tag) continue;
+        const ReadValues values(record);
+        const LintField* choice = values.find(kind->spriteChoice.tag);
+        if (choice && kind->spriteFor(values).empty())
+            report(choice->line, record.keyword + " " + kind->spriteChoice.what + " " +
+                                     std::to_string(choice->integer) + " has no sprite (" +
+                                     kind->spriteChoice.choices + "): the " + record.keyword +
+                                     " is invisible");
     }
 }
 
@@ -145,7 +178,8 @@ void LevelLint::checkGeometry() {
 
     for (const Thing& thing : things) {
         const Extent box = extentOf(thing.object);
-        const bool isWords = thing.record && thing.record->keyword == "words";
+        const LevelRecordKind* kind = thing.record ? LevelGrammar::find(thing.record->keyword) : nullptr;
+        const bool isWords = kind && kind->extent == LevelRecordKind::CENTRED_TEXT;
         if (isWords) checkWords(*thing.record);
         // The LevelParser is a solid 1 x 1 box at (0, 0): keep that cell clear.
         if (box.x1 < 1 && box.x2 >= 0 && box.y1 < 1 && box.y2 >= 0)
@@ -161,15 +195,15 @@ void LevelLint::checkGeometry() {
     // Springs and belts the other way round: speeds a mover cannot survive.
     const float playerHeight = parser.player.getBox().vertical;
     for (const LintRecord& record : records)
-        if (record.keyword == "spring" && -realOf(record) > playerHeight + 0.5f)
-            report(record.line, "the spring of intensity " + speed(realOf(record)) +
+        if (is(record, LevelRecordKind::LAUNCHES) && -realOf(record) > playerHeight + 0.5f)
+            report(record.line, "the " + record.keyword + " of intensity " + speed(realOf(record)) +
                                     " throws the player faster than its height + 0.5 cells a step: it passes "
                                     "through thin floors");
 
     checkMover("the player's spawn", spawnLine, &parser.player, true);
     for (const LintRecord& record : records) {
         if (!record.object) continue;
-        if (record.keyword == "cube" || record.keyword == "twoway")
+        if (is(record, LevelRecordKind::FALLS))
             checkMover(describe(record), record.line, record.object, false);
     }
 
@@ -251,11 +285,10 @@ void LevelLint::checkFall(const std::string& name, int line, ql::Object* mover, 
 void LevelLint::checkTriggers() {
     std::vector<const LintRecord*> switched;
     for (const LintRecord& record : records)
-        if (record.object &&
-            (record.keyword == "moving" || record.keyword == "movingp" || record.keyword == "spike"))
-            switched.push_back(&record);
+        if (record.object && is(record, LevelRecordKind::SWITCHED)) switched.push_back(&record);
     std::vector<bool> named(switched.size(), false);
     for (const LintRecord& record : records) {
+        if (!is(record, LevelRecordKind::TRIGGERS)) continue;
         for (const LintField& trigger : record.fields) {
             if (!trigger.tag->isList()) continue;
             bool works = false;
@@ -266,13 +299,13 @@ void LevelLint::checkTriggers() {
                 }
             if (!works)
                 report(trigger.line,
-                       "the trigger " + cells(trigger.vector) + " of the button of line " +
+                       "the trigger " + cells(trigger.vector) + " of the " + record.keyword + " of line " +
                            std::to_string(record.line) +
                            " works nothing: no moving wall, platform or spike stands exactly there");
         }
     }
     for (size_t i = 0; i < switched.size(); ++i)
-        if (!named[i] && switched[i]->keyword != "spike")
+        if (!named[i] && is(*switched[i], LevelRecordKind::IDLE_UNTIL_SWITCHED))
             report(switched[i]->line, describe(*switched[i]) + " at " +
                                           cells(switched[i]->object->getPosition()) +
                                           " is named by no button trigger: nothing ever switches it");
@@ -283,7 +316,7 @@ void LevelLint::checkCapacity() {
     // leaves in the frame's deletion pass), so the world must hold both,
     // and the guns' bullets in flight, and the objects always there.
     int guns = 0;
-    for (const LintRecord& record : records) guns += record.keyword == "gun" ? 1 : 0;
+    for (const LintRecord& record : records) guns += is(record, LevelRecordKind::SHOOTS) ? 1 : 0;
     const int count = static_cast<int>(records.size());
     const int firstLost = ql::MAX_OBJECTS - ALWAYS_IN_WORLD - BULLETS_PER_GUN * guns - count;
     if (firstLost >= count) return;

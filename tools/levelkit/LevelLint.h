@@ -36,6 +36,8 @@ public:
     std::vector<LintProblem> check(const std::string& path, const std::string& bytes);
 
 private:
+    /// Values that choose no sprite for a kind that names its choices
+    /// (LevelRecordKind::spriteChoice: a spike's direction).
     void checkSpikeDirections();
     void checkHeader(const std::string& bytes);
     void checkGeometry();

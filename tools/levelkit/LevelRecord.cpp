@@ -9,34 +9,6 @@
 
 namespace {
 
-// Where a new record stands until the editor moves it: the middle of the screen.
-const char* const MIDDLE = "40,12";
-
-struct Default {
-    const char* keyword;
-    std::vector<LevelField> fields;
-};
-
-// Values that load as a visible, working object of each kind.
-const std::vector<Default>& defaults() {
-    static const std::vector<Default> DEFAULTS = {
-        {"button", {{"bpos", MIDDLE, ""}, {"btime", "30", ""}, {"btrigs", "0", ""}}},
-        {"spike", {{"sdir", "0", ""}, {"spos", MIDDLE, ""}}},
-        {"cube", {{"cpos", MIDDLE, ""}}},
-        {"horizontal", {{"hlength", "10", ""}, {"hpos", MIDDLE, ""}}},
-        {"vertical", {{"vlength", "5", ""}, {"vpos", MIDDLE, ""}}},
-        {"moving", {{"mlength", "4", ""}, {"minvis", "0", ""}, {"mtriggers", "1", ""}, {"mpos", MIDDLE, ""}}},
-        {"movingp",
-         {{"mlength", "6", ""}, {"minvis", "0", ""}, {"mtriggers", "1", ""}, {"mpos", MIDDLE, ""}}},
-        {"spring", {{"sinten", "-1.0", ""}, {"spos", MIDDLE, ""}}},
-        {"belt", {{"binten", "0.5", ""}, {"bpos", MIDDLE, ""}}},
-        {"gun", {{"gdir", "1", ""}, {"gpos", MIDDLE, ""}}},
-        {"words", {{"Wwords", "Words", ""}, {"wpos", MIDDLE, ""}}},
-        {"twoway", {{"twpos", MIDDLE, ""}, {"twrpos", "45,12", ""}, {"twlpos", "35,12", ""}}},
-    };
-    return DEFAULTS;
-}
-
 // The tag's place in the record's grammar row; past the end when the row has no such tag.
 size_t grammarIndex(const LevelRecordKind* kind, const std::string& tag) {
     if (!kind) return 0;
@@ -104,9 +76,9 @@ LevelRecord LevelRecord::make(const std::string& keyword) {
     LevelRecord record;
     record.keyword = keyword;
     const LevelRecordKind* kind = record.kind();
-    for (const Default& row : defaults())
-        if (keyword == row.keyword) record.fields = row.fields;
     if (kind) {
+        for (const LevelTag& tag : kind->tags)
+            if (!tag.isList()) record.fields.push_back({tag.tag, tag.initial, ""});
         record.endToken = kind->endToken;
     } else {
         record.understood = false;
@@ -136,10 +108,8 @@ ql::Vector LevelRecord::vector(const std::string& tag) const {
 }
 
 std::string LevelRecord::positionTag() const {
-    if (const LevelRecordKind* row = kind())
-        for (const LevelTag& tag : row->tags)
-            if (tag.kind == LevelTag::VECTOR && !tag.isList()) return tag.tag;
-    return "";
+    const LevelRecordKind* row = kind();
+    return row ? row->positionTag() : "";
 }
 
 std::string LevelRecord::vectorText(const ql::Vector& vector) {

@@ -1,6 +1,7 @@
 #ifndef LEVEL_RECORD_H
 #define LEVEL_RECORD_H
 
+#include "FieldValues.h"
 #include "LevelGrammar.h"
 #include "Vector.h"
 
@@ -24,8 +25,9 @@ struct LevelField {
 /// end line. A record the loader reads as meant is understood and edited
 /// through its fields; anything else (an unknown keyword, a blank line, a
 /// tag missing, a wrong end line) is kept exactly as read in rawLines and
-/// written back byte for byte.
-struct LevelRecord {
+/// written back byte for byte. Its kind's questions (which sprite?) are
+/// asked of it as of the loader's fields (FieldValues).
+struct LevelRecord : FieldValues {
     std::string keyword;
     std::vector<LevelField> fields;
     std::string endToken;
@@ -53,10 +55,10 @@ struct LevelRecord {
                  const std::vector<std::string>& values);
 
     /// A new well-formed record of that kind, in grammar order with its end
-    /// token, and defaults that load as a visible object at (40, 12) (a
-    /// button with no triggers, a door present that switches at every
-    /// press, a spring throwing upward at -1.0...); an unknown keyword gives
-    /// a record that is not understood.
+    /// token, each tag holding its grammar row's initial value (a list
+    /// none), which loads as a visible object (a button with no triggers, a
+    /// door present that switches at every press, a spring throwing upward
+    /// at -1.0...); an unknown keyword gives a record that is not understood.
     static LevelRecord make(const std::string& keyword);
 
     /// The grammar row of the keyword; nullptr for a line the loader skips.
@@ -67,8 +69,8 @@ struct LevelRecord {
 
     // Values as the loader converts them; without the tag, the loader's
     // error values: -1, -1.0, (0, 0).
-    int integer(const std::string& tag) const;
-    float real(const std::string& tag) const;
+    int integer(const std::string& tag) const override;
+    float real(const std::string& tag) const override;
     ql::Vector vector(const std::string& tag) const;
     /// Where the object stands: the kind's first vector tag (bpos, hpos, twpos...).
     std::string positionTag() const;

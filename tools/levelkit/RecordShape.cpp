@@ -31,43 +31,29 @@ CellArea spriteArea(const std::string& name, const ql::Vector& position) {
 } // namespace
 
 std::string RecordShape::spriteName(const LevelRecord& record) {
-    const std::string& k = record.keyword;
-    if (k == "button" || k == "cube" || k == "spring") return k;
-    if (k == "twoway") return "twowayenemy";
-    if (k == "belt") return record.real("binten") > 0.0f ? "belt" : "belt2";
-    if (k == "spike") {
-        const int direction = record.integer("sdir");
-        return direction == 0 ? "spike" : direction == 1 ? "spikeleft" : direction == 2 ? "spikeright" : "";
-    }
-    if (k == "gun") {
-        const int direction = record.integer("gdir");
-        return direction == 1 ? "gunenemyright" : direction == -1 ? "gunenemyleft" : "";
-    }
-    return "";
+    const LevelRecordKind* kind = record.kind();
+    return kind ? kind->spriteFor(record) : "";
 }
 
 CellArea RecordShape::of(const LevelRecord& record) {
-    if (!record.makesObject()) return CellArea{0, 0, 0, 0};
+    const LevelRecordKind* kind = record.kind();
+    if (!kind) return CellArea{0, 0, 0, 0};
     const ql::Vector position = record.position();
     CellArea area{cell(position.x), cell(position.y), 1, 1};
-    const std::string& k = record.keyword;
-    int length = 0;
-    if (k == "horizontal" || k == "movingp") {
-        length = record.integer(k == "horizontal" ? "hlength" : "mlength");
-        if (length > 0) area.width = length;
-    } else if (k == "vertical" || k == "moving") {
-        length = record.integer(k == "vertical" ? "vlength" : "mlength");
-        if (length > 0) area.height = length;
-    } else if (k == "words") {
+    switch (kind->extent) {
+    case LevelRecordKind::ROW: area.width = std::max(record.integer(kind->sizeTag), 1); break;
+    case LevelRecordKind::COLUMN: area.height = std::max(record.integer(kind->sizeTag), 1); break;
+    case LevelRecordKind::CENTRED_TEXT: {
         // Centred: the first character half the length (rounded down) left of x.
-        const std::string* words = record.value("Wwords");
+        const std::string* words = record.value(kind->sizeTag);
         const int count = words ? static_cast<int>(words->size()) : 0;
         if (count > 0) {
             area.x = cell(position.x - static_cast<float>(count / 2));
             area.width = count;
         }
-    } else {
-        area = spriteArea(spriteName(record), position);
+        break;
+    }
+    case LevelRecordKind::SPRITE: area = spriteArea(spriteName(record), position); break;
     }
     return area;
 }
@@ -87,16 +73,18 @@ int RecordShape::recordAt(const std::vector<LevelRecord>& records, int column, i
 }
 
 std::vector<int> RecordShape::switchedBy(const std::vector<LevelRecord>& records, const LevelRecord& button) {
+    const LevelRecordKind* kind = button.kind();
+    const LevelTag* list = kind && kind->has(LevelRecordKind::TRIGGERS) ? kind->list() : nullptr;
     std::vector<ql::Vector> triggers;
     for (const LevelField& field : button.fields) {
         ql::Vector trigger;
-        if (field.tag == "ptrig" && tagVector(LevelRecord::lineOf(field), field.tag, trigger))
+        if (list && field.tag == list->tag && tagVector(LevelRecord::lineOf(field), field.tag, trigger))
             triggers.push_back(trigger);
     }
     std::vector<int> switched;
     for (size_t i = 0; i < records.size(); ++i) {
-        const std::string& k = records[i].keyword;
-        if (k != "moving" && k != "movingp" && k != "spike") continue;
+        const LevelRecordKind* other = records[i].kind();
+        if (!other || !other->has(LevelRecordKind::SWITCHED)) continue;
         const ql::Vector position = records[i].position();
         for (const ql::Vector& trigger : triggers)
             if (trigger == position) {

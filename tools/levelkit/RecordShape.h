@@ -25,12 +25,12 @@ struct CellArea {
 };
 
 /// Where a record's object shows on screen: the cells its first picture
-/// covers. Sprites are looked up by name in the ResourceManager, as the
-/// objects look them up, so the sprites must be loaded (Session does it);
-/// walls, platforms and words cover the cells they draw. An object that
-/// draws nothing (no sprite for its direction, a length of 0 or less, empty
-/// words, a sprite that is not loaded) covers the one cell at its position,
-/// so it can still be pointed at.
+/// covers, as its kind's extent says (LevelRecordKind). Sprites are looked
+/// up by name in the ResourceManager, as the objects look them up, so the
+/// sprites must be loaded (Session does it); walls, platforms and words
+/// cover the cells they draw. An object that draws nothing (no sprite for
+/// its direction, a length of 0 or less, empty words, a sprite that is not
+/// loaded) covers the one cell at its position, so it can still be pointed at.
 class RecordShape {
 public:
     /// The record's footprint; a record the loader makes no object of covers
@@ -43,11 +43,13 @@ public:
     /// covers it (later records are drawn over earlier ones of the same
     /// altitude); -1 when none does.
     static int recordAt(const std::vector<LevelRecord>& records, int column, int row);
-    /// The records a button's triggers switch: every moving wall, moving
-    /// platform and spike standing exactly at one of its ptrig positions.
+    /// The records a button's triggers switch: every record of a SWITCHED
+    /// kind (moving walls and platforms, spikes) standing exactly at one of
+    /// the positions in its list (ptrig); none for a kind that TRIGGERS nothing.
     static std::vector<int> switchedBy(const std::vector<LevelRecord>& records, const LevelRecord& button);
-    /// The sprite the record's object shows ("spikeleft", "belt2"...); empty
-    /// for walls, platforms and words, and where no sprite is shown.
+    /// The sprite the record's object shows ("spikeleft", "belt2"...), as its
+    /// kind chooses it; empty for walls, platforms and words, and where no
+    /// sprite is shown.
     static std::string spriteName(const LevelRecord& record);
 };
 

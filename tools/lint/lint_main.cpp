@@ -1,6 +1,7 @@
 // quillon-lint: checks level and sprite files; every problem is printed as
 // "file:line: message". Run from the repository root.
 #include "AtomicFile.h"
+#include "LevelGrammar.h"
 #include "LevelLint.h"
 #include "LintFileKind.h"
 #include "LintFix.h"
@@ -79,6 +80,10 @@ static int toolMain(int argc, char** argv) {
         }
         for (const StartupResources::Entry& sprite : StartupResources::SPRITES)
             inputs.push_back({sprite.path, LintFileKind::SPRITE, true, "", ""});
+        // And those record kinds load beyond the manifest (none of the game's own).
+        for (const LevelRecordKind& kind : LevelGrammar::records())
+            for (const auto& sprite : kind.spriteFiles)
+                inputs.push_back({sprite.second, LintFileKind::SPRITE, true, "", ""});
     }
     if (inputs.empty()) {
         std::cerr << USAGE;
