@@ -31,10 +31,15 @@ void LevelLoader::readRecords(std::istream& stream, const Keep& keep) {
             log.writeLog("%s", LevelGrammar::UNKNOWN_LINE);
             continue;
         }
-        RecordFields fields(stream, *kind);
-        ql::Object* object = kind->build(fields);
-        ql::readLine(stream, line);
-        keep(object);
-        if (line != kind->endToken) log.writeLog("%s", LevelGrammar::NO_END_RECORD);
+        readRecord(stream, *kind, keep);
     }
+}
+
+void LevelLoader::readRecord(std::istream& stream, const LevelRecordKind& kind, const Keep& keep) {
+    RecordFields fields(stream, kind);
+    ql::Object* object = kind.build(fields);
+    std::string line;
+    ql::readLine(stream, line);
+    keep(object);
+    if (line != kind.endToken) ql::LogManager::getInstance().writeLog("%s", LevelGrammar::NO_END_RECORD);
 }

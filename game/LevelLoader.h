@@ -12,6 +12,8 @@
 /// Exit stands, then one object per record, built by the record's kind. It
 /// logs every problem with the loader's words and places nothing itself:
 /// whoever loads says what to do with the start and with each object.
+class LevelRecordKind;
+
 class LevelLoader {
 public:
     /// Where the level puts the Player and the Exit.
@@ -32,6 +34,9 @@ public:
     /// keyword logs "Couldnt determine line.", a record whose end line is
     /// wrong logs "No end button token" after its object is kept.
     static void readRecords(std::istream& stream, const Keep& keep);
+    /// Reads one record of this kind, the stream just past its keyword line,
+    /// and leaves the stream just past its end line.
+    static void readRecord(std::istream& stream, const LevelRecordKind& kind, const Keep& keep);
 };
 
 #endif

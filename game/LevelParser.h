@@ -84,6 +84,23 @@ public:
     /// ends the frame loop after this frame; every key counts as handled.
     int eventHandler(const ql::Event* event) override;
 
+    // Record readers, one per kind of the game's records: each takes the
+    // stream just past its keyword line, builds the record's object (its
+    // kind's builder), remembers it and leaves the stream just past the
+    // record's end line.
+    void readButton(std::istream& stream);
+    void readSpike(std::istream& stream);
+    void readCube(std::istream& stream);
+    void readHorizontalWall(std::istream& stream);
+    void readVerticalWall(std::istream& stream);
+    void readMovingWall(std::istream& stream);
+    void readMovingPlatform(std::istream& stream);
+    void readSpring(std::istream& stream);
+    void readBelt(std::istream& stream);
+    void readGunEnemy(std::istream& stream);
+    void readDisplayWords(std::istream& stream);
+    void readTwoWayEnemy(std::istream& stream);
+
     /// The one Player and the one Exit, reused by every level.
     Player player;
     Exit exit;
@@ -101,6 +118,8 @@ private:
 
     /// Remembers an object the loader built as the level's own.
     void keep(ql::Object* object);
+    /// Reads one record of the kind with this keyword (a record reader).
+    void readRecord(std::istream& stream, const char* keyword);
     /// Loads levels[currentLevel]: the file, or the text startLevelText gave.
     void loadCurrentLevel();
     /// Forgets the registered levels and any level text.

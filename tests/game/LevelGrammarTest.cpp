@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -121,6 +122,32 @@ TEST(LevelGrammar, EveryKindsToolFieldsNameItsOwnTags) {
         if (kind.has(LevelRecordKind::LAUNCHES)) {
             EXPECT_EQ(tagKind(kind, kind.amountTag), LevelTag::REAL);
         }
+    }
+}
+
+// The sequence's record readers, one per game kind, each reading its own record.
+TEST_F(LevelFileTest, EachRecordReaderReadsOneRecordOfItsKindAndStopsPastItsEndLine) {
+    using Reader = void (LevelParser::*)(std::istream&);
+    const std::pair<Reader, const char*> readers[] = {
+        {&LevelParser::readButton, "button"},           {&LevelParser::readSpike, "spike"},
+        {&LevelParser::readCube, "cube"},               {&LevelParser::readHorizontalWall, "horizontal"},
+        {&LevelParser::readVerticalWall, "vertical"},   {&LevelParser::readMovingWall, "moving"},
+        {&LevelParser::readMovingPlatform, "movingp"}, {&LevelParser::readSpring, "spring"},
+        {&LevelParser::readBelt, "belt"},               {&LevelParser::readGunEnemy, "gun"},
+        {&LevelParser::readDisplayWords, "words"},      {&LevelParser::readTwoWayEnemy, "twoway"},
+    };
+    for (const auto& reader : readers) {
+        SCOPED_TRACE(reader.second);
+        parser->levelObjects.clear();
+        const std::string text = record(*LevelGrammar::find(reader.second));
+        // Just past the keyword line, as the loader leaves it.
+        std::istringstream stream(text.substr(text.find('\n') + 1) + "\nthe next line\n");
+        (parser->*reader.first)(stream);
+        ASSERT_EQ(parser->levelObjects.getCount(), 1);
+        EXPECT_EQ(parser->levelObjects[0]->getType(), testsupport::recordObjectType(reader.second));
+        std::string next;
+        std::getline(stream, next);
+        EXPECT_EQ(next, "the next line");
     }
 }
 
