@@ -144,6 +144,15 @@ TEST_F(ProgressPlayTest, ContinuePlaysTheFurthestLevelAndTheSequenceGoesOn) {
         << problem;
     EXPECT_EQ(saved.furthest(), 8);
     EXPECT_TRUE(saved.best(7).finished);
+
+    // Quit there: the next start offers to continue at that level.
+    script = &testsupport::startHeadless();
+    ASSERT_EQ(StartupResources::load(), 0);
+    ql::DisplayManager::getInstance().setRecorder(&grid);
+    startGame();
+    EXPECT_EQ(row(20), "press C to continue at level 9, Alpha Level 9");
+    tap(TitleMenu::CONTINUE_KEY);
+    EXPECT_EQ(current(), 8);
 }
 
 TEST_F(ProgressPlayTest, TheLevelSelectChoosesAmongTheLevelsReached) {
