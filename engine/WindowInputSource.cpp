@@ -10,8 +10,11 @@ namespace ql {
 
 // The named key numbers are SFML's own, so events need no translation.
 static_assert(key::A == sf::Keyboard::A && key::D == sf::Keyboard::D && key::F == sf::Keyboard::F &&
-                  key::L == sf::Keyboard::L,
+                  key::L == sf::Keyboard::L && key::C == sf::Keyboard::C && key::S == sf::Keyboard::S &&
+                  key::W == sf::Keyboard::W,
               "letter keys differ from SFML's numbers");
+static_assert(key::UP == sf::Keyboard::Up && key::DOWN == sf::Keyboard::Down,
+              "the arrow keys differ from SFML's numbers");
 static_assert(key::ESCAPE == sf::Keyboard::Escape && key::SPACE == sf::Keyboard::Space &&
                   key::ENTER == sf::Keyboard::Enter,
               "Escape, Space or Enter differs from SFML's numbers");

@@ -6,8 +6,8 @@
 #include "GameManager.h"
 #include "Keys.h"
 #include "LevelLoader.h"
-#include "Splash.h"
 #include "RestartAware.h"
+#include "Splash.h"
 #include "WorldManager.h"
 
 #include <climits>
@@ -72,6 +72,14 @@ void LevelParser::nextLevel() {
     new ql::Splash; // deletes itself on Enter
     ql::WorldManager::getInstance().broadcast(EventGameOver());
     park();
+}
+
+void LevelParser::playFrom(int index) {
+    // Nothing of a level is in play on the title: this is nextLevel from the
+    // level before index, as Enter is nextLevel from -1.
+    clearLevel();
+    currentLevel = index - 1;
+    nextLevel();
 }
 
 void LevelParser::loadLevel(const std::string& path) {
@@ -142,7 +150,7 @@ int LevelParser::eventHandler(const ql::Event* event) {
         return 1;
     }
     if (event->hasType(ql::EventKeyboard::TYPE)) {
-        if (static_cast<const ql::EventKeyboard*>(event)->key == ql::key::ESCAPE)
+        if (escapeQuits && static_cast<const ql::EventKeyboard*>(event)->key == ql::key::ESCAPE)
             ql::GameManager::getInstance().setGameOver(true);
         return 1;
     }

@@ -34,6 +34,12 @@ public:
     /// Clears the level and loads the next one; past the last, puts up a
     /// game-over Splash and parks the Player and the Exit at (-10, -10).
     void nextLevel();
+    /// From the title: plays registered level index as Enter plays the first
+    /// (the sequence goes on from there as usual).
+    void playFrom(int index);
+    /// While false, Escape does not end the program: a screen of its own (the
+    /// level select) answers it. True at first.
+    void setEscapeQuits(bool quits) { escapeQuits = quits; }
     /// Queues every object of levelObjects for deletion and empties it.
     void clearLevel();
     /// Reads a level file (path relative to the working directory): places
@@ -81,7 +87,8 @@ public:
     /// once, and the RestartAware objects that reload built (the
     /// TwoWayEnemies) are told, so that the spikes of those deaths leave them
     /// be). "ql::keyboard": Escape (36)
-    /// ends the frame loop after this frame; every key counts as handled.
+    /// ends the frame loop after this frame (unless setEscapeQuits(false));
+    /// every key counts as handled.
     int eventHandler(const ql::Event* event) override;
 
     // Record readers, one per kind of the game's records: each takes the
@@ -140,6 +147,7 @@ private:
     bool playingText = false;
     /// The world's reset count when this sequence was made.
     int worldReset;
+    bool escapeQuits = true;
 };
 
 #endif

@@ -2,14 +2,19 @@
 #include "DataLocation.h"
 #include "DisplayManager.h"
 #include "GameManager.h"
+#include "LevelParser.h"
 #include "LogManager.h"
-#include "Splash.h"
+#include "ProgressClearing.h"
+#include "ProgressRecorder.h"
+#include "ProgressStore.h"
 #include "StartupResources.h"
 #include "StopSignal.h"
+#include "TitleMenu.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -29,10 +34,14 @@ void reportFailure(const std::string& line) {
 
 } // namespace
 
-// "--help" and "--version" answer; other arguments are ignored. Where the data
-// and the log are is DataLocation's choice.
+// "--help" and "--version" answer, "--clear-progress" erases the saved progress;
+// other arguments are ignored. Where the data and the log are is DataLocation's choice.
 int main(int argc, char** argv) {
     if (CommandLine::answer(argc, argv, stdout)) return 0;
+    bool confirmed = false;
+    if (ProgressClearing::requested(argc, argv, confirmed))
+        return ProgressClearing::run(ProgressStore::defaultPath(), confirmed, isatty(STDIN_FILENO) != 0,
+                                     stdin, stdout, stderr);
     ql::StopSignal::install();
     ql::GameManager& game = ql::GameManager::getInstance();
     const DataLocation::Choice where = DataLocation::apply();
@@ -57,8 +66,9 @@ int main(int argc, char** argv) {
     // The window opened but the font did not load (a FIFO, a directory, not a
     // font): the game would draw nothing.
     if (!display.isStarted()) {
-        reportFailure(std::string("cannot load the font ") + ql::FONT_FILE_NAME + " in " + dataFolder + ": set " +
-                      DataLocation::DATA_DIR_VARIABLE + " to the folder that holds the game's data");
+        reportFailure(std::string("cannot load the font ") + ql::FONT_FILE_NAME + " in " + dataFolder +
+                      ": set " + DataLocation::DATA_DIR_VARIABLE +
+                      " to the folder that holds the game's data");
         return NO_DATA;
     }
     if (StartupResources::load() != 0) {
@@ -66,7 +76,12 @@ int main(int argc, char** argv) {
                       ": set " + DataLocation::DATA_DIR_VARIABLE + " to the folder that holds them");
         return NO_DATA;
     }
-    new ql::Splash; // the title screen; it deletes itself on Enter
+    // The player's progress: only the game itself keeps it (the tools and
+    // replays start from a title with none).
+    ProgressStore progress(ProgressStore::defaultPath(), LevelParser::getInstance().levelCount);
+    progress.load();
+    new ProgressRecorder(progress);
+    TitleMenu::putUp(&progress); // the title screen; it deletes itself on Enter
     game.run();
     // The log is closed, with every line, when its manager is destroyed at exit.
     if (const int signal = ql::StopSignal::received()) return SIGNAL_STATUS_BASE + signal;

@@ -16,6 +16,8 @@ source_dir="$2"
 . "$(dirname "$0")/xdisplay.sh"
 
 work="$(mktemp -d /tmp/quillon-hostile-XXXXXX)"
+# The player's saved progress is never read or written by a test: its own state folder.
+export XDG_STATE_HOME="$work/state"
 xvfb_pid=""
 game_pid=""
 holder_pid=""
@@ -70,5 +72,6 @@ game_pid=""
 [ "$status" -eq 0 ] || fail "exit status $status: $(head -c 2000 game.out)"
 # Exactly what missing files leave: the exit's own warning, nothing from the readers.
 [ "$(cut -c11- quillon.log)" = "I STARTED
-Exit::Exit(): Warning! Sprite 'exit' not found" ] || fail "the log is not what missing files leave: $(cat quillon.log)"
+Exit::Exit(): Warning! Sprite 'exit' not found
+progress: none saved yet in $XDG_STATE_HOME/quillon/progress.txt; nothing played yet" ] || fail "the log is not what missing files leave: $(cat quillon.log)"
 echo "PASS: a FIFO font ends the game with status 1 and says so; a directory sound and a FIFO sprite fail like missing files"

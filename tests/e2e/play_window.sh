@@ -18,6 +18,8 @@ source_dir="$2"
 shots="${3:-}"
 
 work="$(mktemp -d /tmp/quillon-e2e-XXXXXX)"
+# The player's saved progress is never read or written by a test: its own state folder.
+export XDG_STATE_HOME="$work/state"
 xvfb_pid=""
 game_pid=""
 holder_pid=""
@@ -81,7 +83,7 @@ game_pid=""
 
 head -n1 quillon.log | grep -Eq '^[0-2][0-9]:[0-5][0-9]:[0-5][0-9]: I STARTED$' ||
     fail "the log does not start with a stamped I STARTED"
-allowed='^(I STARTED|Couldnt determine line\.)$'
+allowed='^(I STARTED|Couldnt determine line\.|progress: none saved yet in .*; nothing played yet)$'
 unexpected="$(cut -c11- quillon.log | grep -Ev "$allowed" || true)"
 [ -z "$unexpected" ] || fail "unexpected log lines: $unexpected"
 

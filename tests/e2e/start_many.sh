@@ -21,6 +21,8 @@ starts="${3:-200}"
 seconds="${4:-1.5}"
 
 work="$(mktemp -d /tmp/quillon-starts-XXXXXX)"
+# The player's saved progress is never read or written by a test: its own state folder.
+export XDG_STATE_HOME="$work/state"
 xvfb_pid=""
 game_pid=""
 cleanup() {

@@ -21,6 +21,8 @@ source_dir="$2"
 rounds="${3:-1}"
 
 work="$(mktemp -d /tmp/quillon-signal-XXXXXX)"
+# The player's saved progress is never read or written by a test: its own state folder.
+export XDG_STATE_HOME="$work/state"
 xvfb_pid=""
 game_pid=""
 holder_pid=""
