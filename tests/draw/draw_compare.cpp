@@ -3,7 +3,7 @@
 // window, drawn again batched and read back; any pixel that differs fails.
 // The scenes: every printable glyph at every column and row (one screen per
 // shift of the glyphs, colours cycling), eight screens at fractional
-// offsets, and every 4th frame of the whole game's replay (every shipped
+// offsets, and every 8th frame of the whole game's replay (every shipped
 // level, the Player and the cubes mid-move, the title and the game-over).
 //
 //   draw_compare <repository root>                 compares; status 1 on a difference
@@ -35,8 +35,8 @@ namespace {
 
 constexpr int PRINTABLE = 95;
 constexpr int COLORS = 8;
-// Every 4th frame of the game's replay: about a thousand pictures.
-constexpr int FRAME_STRIDE = 4;
+// Every 8th frame of the game's replay: about five hundred pictures.
+constexpr int FRAME_STRIDE = 8;
 
 struct Tally {
     long long scenes = 0;

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The batched drawing of cells gives the window exactly the pixels of the
 # per-cell drawing: draw_compare draws every glyph at every cell in every
-# colour, and every 4th frame of the whole game, both ways on one fresh Xvfb
+# colour, and every 8th frame of the whole game, both ways on one fresh Xvfb
 # and compares the read-back pixels; then one run per way must leave the
 # font's glyph page arranged the same.
 # Usage: pixels_match.sh <draw_compare binary> <source dir>
