@@ -43,6 +43,9 @@ public:
     /// Closes and destroys the window.
     void shutDown() override;
 
+    /// The window, null before startUp. Batched cells reach it only at
+    /// flushCells or presentFrame: flush before drawing into it directly or
+    /// reading it back, or the cells land over what is drawn after them.
     sf::RenderWindow* getWindow() const { return window.get(); }
     /// The cells' font (empty until startUp loads it).
     const sf::Font& getFont() const { return font; }

@@ -4,7 +4,8 @@
 // The scenes: every printable glyph at every column and row (one screen per
 // shift of the glyphs, colours cycling), eight screens at fractional
 // offsets, and every 8th frame of the whole game's replay (every shipped
-// level, the Player and the cubes mid-move, the title and the game-over).
+// level, the Player and the cubes mid-move, the title and the game-over),
+// every 64th also under the tools' overlay rows.
 //
 //   draw_compare <repository root>                 compares; status 1 on a difference
 //   draw_compare <repository root> --font-page F   draws the glyph screens the
@@ -12,11 +13,13 @@
 //       runs, one per way, must write the same page)
 //
 // Run it with a display (tests/draw/pixels_match.sh starts Xvfb).
+#include "OverlayText.h"
 #include "ReplayFile.h"
 #include "ReplayRunner.h"
 #include "Session.h"
 #include "WorkDirectory.h"
 
+#include "Color.h"
 #include "DisplayManager.h"
 #include "Frame.h"
 #include "GameManager.h"
@@ -37,6 +40,9 @@ constexpr int PRINTABLE = 95;
 constexpr int COLORS = 8;
 // Every 8th frame of the game's replay: about five hundred pictures.
 constexpr int FRAME_STRIDE = 8;
+// Every 64th with the tools' overlay rows too, which paint their row black
+// in the window itself before their cells.
+constexpr int OVERLAY_STRIDE = 64;
 
 struct Tally {
     long long scenes = 0;
@@ -150,6 +156,14 @@ bool compareGameFrames(Session& session, const std::string& root, Tally& tally) 
     int frame = 0;
     runner.setAfterFrame([&] {
         if (++frame % FRAME_STRIDE == 0) compareScene("game frame " + std::to_string(frame), drawWorldStill, tally);
+        if (frame % OVERLAY_STRIDE != 0) return;
+        compareScene("game frame " + std::to_string(frame) + " under overlay rows",
+                     [] {
+                         drawWorldStill();
+                         ql::DisplayManager& display = ql::DisplayManager::getInstance();
+                         for (int row : {1, 12, 22}) OverlayText::drawRow(display, row, "an overlay row", ql::RED);
+                     },
+                     tally);
     });
     const ReplayRunner::Outcome outcome = runner.run();
     if (!outcome.passed()) {
