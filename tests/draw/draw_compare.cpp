@@ -5,7 +5,8 @@
 // shift of the glyphs, colours cycling), eight screens at fractional
 // offsets, and every 8th frame of the whole game's replay (every shipped
 // level, the Player and the cubes mid-move, the title and the game-over),
-// every 64th also under the tools' overlay rows.
+// every 64th also under the tools' overlay rows, and the level editor's
+// screens.
 //
 //   draw_compare <repository root>                 compares; status 1 on a difference
 //   draw_compare <repository root> --font-page F   draws the glyph screens the
@@ -13,6 +14,9 @@
 //       runs, one per way, must write the same page)
 //
 // Run it with a display (tests/draw/pixels_match.sh starts Xvfb).
+#include "Editor.h"
+#include "EditorOverlay.h"
+#include "LevelDocument.h"
 #include "OverlayText.h"
 #include "ReplayFile.h"
 #include "ReplayRunner.h"
@@ -30,6 +34,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <sstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -64,6 +70,8 @@ sf::Image readBack(const sf::RenderWindow& window) {
 void compareScene(const std::string& name, const std::function<void()>& drawScene, Tally& tally) {
     ql::DisplayManager& display = ql::DisplayManager::getInstance();
     sf::RenderWindow& window = *display.getWindow();
+    // Cells drawn before the scene (a level's preview) would land in it.
+    display.flushCells();
     sf::Image pictures[2];
     const ql::CellDrawing ways[2] = {ql::CellDrawing::PER_CELL, ql::CellDrawing::BATCHED};
     for (int way = 0; way < 2; ++way) {
@@ -173,6 +181,45 @@ bool compareGameFrames(Session& session, const std::string& root, Tally& tally) 
     return true;
 }
 
+// The editor's screens over a level: its cursor's outline and its blanked
+// help and question boxes are drawn into the window itself, between cells.
+bool compareEditorScreens(Session& session, const std::string& root, Tally& tally) {
+    const std::string path = root + "/tests/data/edit/door.txt";
+    std::ifstream file(path);
+    std::stringstream text;
+    text << file.rdbuf();
+    if (!file) {
+        std::printf("FAIL cannot read %s\n", path.c_str());
+        return false;
+    }
+    Editor editor(LevelDocument::parse(text.str()));
+    session.previewLevel(path);
+    struct Screen {
+        const char* name;
+        bool help;
+        std::vector<std::string> box;
+    };
+    const Screen screens[] = {{"the editor", false, {}},
+                              {"the editor's help", true, {}},
+                              {"the editor's question", false, {"Save anyway?", "", "Y yes   N no"}}};
+    for (int selected = 0; selected < 2; ++selected) {
+        // The button of door.txt, which marks the door it opens.
+        if (selected == 1 && !(editor.apply(EditAction::make(EditAction::CURSOR_AT, 20, 21)) &&
+                               editor.apply(EditAction::make(EditAction::SELECT)))) {
+            std::printf("FAIL cannot select the button at 20,21: %s\n", editor.message().c_str());
+            return false;
+        }
+        for (const Screen& screen : screens)
+            compareScene(std::string(screen.name) + (selected ? ", a record selected" : ""),
+                         [&] {
+                             drawWorldStill();
+                             EditorOverlay::draw(editor, "a status line", screen.help, screen.box);
+                         },
+                         tally);
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -206,7 +253,7 @@ int main(int argc, char** argv) {
 
     Tally tally;
     compareGlyphScreens(tally);
-    const bool played = compareGameFrames(session, root, tally);
+    const bool played = compareGameFrames(session, root, tally) && compareEditorScreens(session, root, tally);
     std::printf("%lld scenes, %lld pixels compared, %lld differed\n", tally.scenes, tally.pixels,
                 tally.differing);
     std::printf("%lld passed, %d failed\n", tally.scenes - tally.failedScenes, tally.failedScenes);
