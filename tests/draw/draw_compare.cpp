@@ -209,13 +209,25 @@ bool compareEditorScreens(Session& session, const std::string& root, Tally& tall
             std::printf("FAIL cannot select the button at 20,21: %s\n", editor.message().c_str());
             return false;
         }
-        for (const Screen& screen : screens)
-            compareScene(std::string(screen.name) + (selected ? ", a record selected" : ""),
+        for (const Screen& screen : screens) {
+            const std::string name = std::string(screen.name) + (selected ? ", a record selected" : "");
+            compareScene(name,
                          [&] {
                              drawWorldStill();
                              EditorOverlay::draw(editor, "a status line", screen.help, screen.box);
                          },
                          tally);
+            // Over glyphs everywhere but the window's edges (whose glyphs are
+            // drawn as texts, which would flush the batch before the overlay).
+            compareScene(name + " over a screen of glyphs",
+                         [&] {
+                             const ql::Frame full = glyphScreen(selected);
+                             drawGlyphScreen(ql::Frame(77, 22, full.cells.substr(0, 77 * 22)), selected,
+                                             ql::Vector(1, 1));
+                             EditorOverlay::draw(editor, "a status line", screen.help, screen.box);
+                         },
+                         tally);
+        }
     }
     return true;
 }
