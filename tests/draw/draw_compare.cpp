@@ -8,7 +8,8 @@
 // every 64th also under the tools' overlay rows, and the level editor's
 // screens.
 //
-//   draw_compare <repository root>                 compares; status 1 on a difference
+//   draw_compare <repository root> [--stride N]    compares (every Nth game
+//       frame, 8 by default); status 1 on a difference
 //   draw_compare <repository root> --font-page F   draws the glyph screens the
 //       way QUILLON_DRAW chooses and writes the font's glyph page to F (two
 //       runs, one per way, must write the same page)
@@ -33,6 +34,7 @@
 #include <SFML/Graphics.hpp>
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -44,7 +46,7 @@ namespace {
 
 constexpr int PRINTABLE = 95;
 constexpr int COLORS = 8;
-// Every 8th frame of the game's replay: about five hundred pictures.
+// Every 8th frame of the game's replay by default: about five hundred pictures.
 constexpr int FRAME_STRIDE = 8;
 // Every 64th with the tools' overlay rows too, which paint their row black
 // in the window itself before their cells.
@@ -154,7 +156,7 @@ void drawWorldStill() {
     for (int i = 0; i < objects.getCount(); ++i) objects[i]->setSpriteSlowdown(slowdowns[static_cast<size_t>(i)]);
 }
 
-bool compareGameFrames(Session& session, const std::string& root, Tally& tally) {
+bool compareGameFrames(Session& session, const std::string& root, int stride, Tally& tally) {
     ReplayFile replay;
     if (!replay.read(root + "/Resources/levels/replays/game.replay")) {
         std::printf("FAIL cannot read the game's replay\n");
@@ -163,7 +165,7 @@ bool compareGameFrames(Session& session, const std::string& root, Tally& tally) 
     ReplayRunner runner(session, replay);
     int frame = 0;
     runner.setAfterFrame([&] {
-        if (++frame % FRAME_STRIDE == 0) compareScene("game frame " + std::to_string(frame), drawWorldStill, tally);
+        if (++frame % stride == 0) compareScene("game frame " + std::to_string(frame), drawWorldStill, tally);
         if (frame % OVERLAY_STRIDE != 0) return;
         compareScene("game frame " + std::to_string(frame) + " under overlay rows",
                      [] {
@@ -235,12 +237,15 @@ bool compareEditorScreens(Session& session, const std::string& root, Tally& tall
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2 && !(argc == 4 && std::strcmp(argv[2], "--font-page") == 0)) {
-        std::fprintf(stderr, "usage: draw_compare <repository root> [--font-page <png>]\n");
+    const bool fontPageRun = argc == 4 && std::strcmp(argv[2], "--font-page") == 0;
+    const bool strideRun = argc == 4 && std::strcmp(argv[2], "--stride") == 0;
+    const int stride = strideRun ? std::atoi(argv[3]) : FRAME_STRIDE;
+    if ((argc != 2 && !fontPageRun && !strideRun) || stride < 1) {
+        std::fprintf(stderr, "usage: draw_compare <repository root> [--font-page <png> | --stride <frames>]\n");
         return 2;
     }
     const std::string root = argv[1];
-    const std::string fontPage = argc == 4 ? argv[3] : "";
+    const std::string fontPage = fontPageRun ? argv[3] : "";
     if (!workdirectory::enter(root)) {
         std::perror("draw_compare: cannot set up a temporary directory");
         return 2;
@@ -265,7 +270,7 @@ int main(int argc, char** argv) {
 
     Tally tally;
     compareGlyphScreens(tally);
-    const bool played = compareGameFrames(session, root, tally) && compareEditorScreens(session, root, tally);
+    const bool played = compareGameFrames(session, root, stride, tally) && compareEditorScreens(session, root, tally);
     std::printf("%lld scenes, %lld pixels compared, %lld differed\n", tally.scenes, tally.pixels,
                 tally.differing);
     std::printf("%lld passed, %d failed\n", tally.scenes - tally.failedScenes, tally.failedScenes);

@@ -4,7 +4,7 @@
 # colour, and every 8th frame of the whole game, both ways on one fresh Xvfb
 # and compares the read-back pixels; then one run per way must leave the
 # font's glyph page arranged the same.
-# Usage: pixels_match.sh <draw_compare binary> <source dir>
+# Usage: pixels_match.sh <draw_compare binary> <source dir> [every Nth game frame, default 8]
 set -uo pipefail
 # The software GL driver, unloaded at exit, may leave a leak report in the
 # sanitizer build; leaks are the headless tests' business.
@@ -12,6 +12,7 @@ export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 export ALSOFT_DRIVERS=null
 binary="$1"
 source_dir="$2"
+stride="${3:-8}"
 # shellcheck source=../e2e/xdisplay.sh
 . "$(dirname "$0")/../e2e/xdisplay.sh"
 
@@ -32,7 +33,7 @@ fail() {
 start_display || fail "no Xvfb"
 hold_display || fail "the display holder did not connect"
 
-"$binary" "$source_dir" || fail "the two ways of drawing gave different pixels"
+"$binary" "$source_dir" --stride "$stride" || fail "the two ways of drawing gave different pixels"
 for way in cells batched; do
     QUILLON_DRAW="$way" "$binary" "$source_dir" --font-page "$work/$way.png" ||
         fail "could not write the glyph page drawing $way"
