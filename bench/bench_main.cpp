@@ -363,8 +363,9 @@ int main(int argc, char** argv) {
             const Way* ways = windowed ? inWindow : headless;
             for (int w = 0; w < 2; ++w) {
                 const Way& way = ways[w];
-                benchmark::RegisterBenchmark((group + std::to_string(level + 1) + "_" + name + way.suffix).c_str(),
-                                             levelFrame, level, windowed, way.search, way.drawing)
+                benchmark::RegisterBenchmark(
+                    (group + std::to_string(level + 1) + "_" + name + way.suffix).c_str(), levelFrame, level,
+                    windowed, way.search, way.drawing)
                     ->UseManualTime()
                     ->MinTime(windowed ? 2.0 : 0.5)
                     ->Unit(benchmark::kMicrosecond);

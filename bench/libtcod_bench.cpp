@@ -19,7 +19,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int COLUMNS = 80;
 constexpr int ROWS = 24;
 
-const TCOD_ColorRGB COLORS[] = {{255, 0, 0},   {0, 255, 0},   {255, 255, 0}, {0, 0, 255},
+const TCOD_ColorRGB COLORS[] = {{255, 0, 0},   {0, 255, 0},   {255, 255, 0},  {0, 0, 255},
                                 {255, 0, 255}, {0, 255, 255}, {255, 255, 255}};
 
 void fullScreen(benchmark::State& state, int renderer) {

@@ -13,15 +13,17 @@ constexpr float PADDING = 1.0f;
 void multiply(const float* a, const float* b, float* product) {
     for (int row = 0; row < 4; ++row)
         for (int column = 0; column < 4; ++column)
-            product[column * 4 + row] = a[0 * 4 + row] * b[column * 4 + 0] + a[1 * 4 + row] * b[column * 4 + 1] +
-                                        a[2 * 4 + row] * b[column * 4 + 2] + a[3 * 4 + row] * b[column * 4 + 3];
+            product[column * 4 + row] =
+                a[0 * 4 + row] * b[column * 4 + 0] + a[1 * 4 + row] * b[column * 4 + 1] +
+                a[2 * 4 + row] * b[column * 4 + 2] + a[3 * 4 + row] * b[column * 4 + 3];
 }
 
 // A 2D vertex (z 0, w 1) through the joined matrix, one row at a time as a
 // four-term dot product: the clip coordinates the rasteriser receives.
 sf::Vector2f toClip(const float* m, float x, float y) {
     const float z = 0.0f, w = 1.0f;
-    return sf::Vector2f(m[0] * x + m[4] * y + m[8] * z + m[12] * w, m[1] * x + m[5] * y + m[9] * z + m[13] * w);
+    return sf::Vector2f(m[0] * x + m[4] * y + m[8] * z + m[12] * w,
+                        m[1] * x + m[5] * y + m[9] * z + m[13] * w);
 }
 
 bool inside(const sf::Vector2f& clip) {

@@ -37,8 +37,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -120,8 +120,8 @@ ql::Frame glyphScreen(int shift) {
 void drawGlyphScreen(const ql::Frame& screen, int shift, ql::Vector offset) {
     ql::DisplayManager& display = ql::DisplayManager::getInstance();
     for (int row = 0; row < screen.height; ++row) {
-        const std::string cells = screen.cells.substr(static_cast<size_t>(row * screen.width),
-                                                      static_cast<size_t>(screen.width));
+        const std::string cells =
+            screen.cells.substr(static_cast<size_t>(row * screen.width), static_cast<size_t>(screen.width));
         display.drawFrame(ql::Vector(offset.x, offset.y + static_cast<float>(row)),
                           ql::Frame(screen.width, 1, cells), false, (row + shift) % COLORS, 0);
     }
@@ -130,16 +130,18 @@ void drawGlyphScreen(const ql::Frame& screen, int shift, ql::Vector offset) {
 void compareGlyphScreens(Tally& tally) {
     for (int shift = 0; shift < PRINTABLE; ++shift) {
         const ql::Frame screen = glyphScreen(shift);
-        compareScene("glyphs shifted by " + std::to_string(shift),
-                     [&] { drawGlyphScreen(screen, shift, ql::Vector(0, 0)); }, tally);
+        compareScene(
+            "glyphs shifted by " + std::to_string(shift),
+            [&] { drawGlyphScreen(screen, shift, ql::Vector(0, 0)); }, tally);
     }
     // Positions between cells, as moving objects have them, some past the
     // window's edges.
     for (int k = 1; k <= COLORS; ++k) {
         const ql::Vector offset(static_cast<float>(k) * 0.137f - 0.5f, static_cast<float>(k) * 0.291f - 0.6f);
         const ql::Frame screen = glyphScreen(k * 11);
-        compareScene("glyphs at offset " + std::to_string(offset.x) + "," + std::to_string(offset.y),
-                     [&] { drawGlyphScreen(screen, k, offset); }, tally);
+        compareScene(
+            "glyphs at offset " + std::to_string(offset.x) + "," + std::to_string(offset.y),
+            [&] { drawGlyphScreen(screen, k, offset); }, tally);
     }
 }
 
@@ -153,7 +155,8 @@ void drawWorldStill() {
         objects[i]->setSpriteSlowdown(0);
     }
     ql::GameManager::getInstance().drawPass();
-    for (int i = 0; i < objects.getCount(); ++i) objects[i]->setSpriteSlowdown(slowdowns[static_cast<size_t>(i)]);
+    for (int i = 0; i < objects.getCount(); ++i)
+        objects[i]->setSpriteSlowdown(slowdowns[static_cast<size_t>(i)]);
 }
 
 bool compareGameFrames(Session& session, const std::string& root, int stride, Tally& tally) {
@@ -167,13 +170,14 @@ bool compareGameFrames(Session& session, const std::string& root, int stride, Ta
     runner.setAfterFrame([&] {
         if (++frame % stride == 0) compareScene("game frame " + std::to_string(frame), drawWorldStill, tally);
         if (frame % OVERLAY_STRIDE != 0) return;
-        compareScene("game frame " + std::to_string(frame) + " under overlay rows",
-                     [] {
-                         drawWorldStill();
-                         ql::DisplayManager& display = ql::DisplayManager::getInstance();
-                         for (int row : {1, 12, 22}) OverlayText::drawRow(display, row, "an overlay row", ql::RED);
-                     },
-                     tally);
+        compareScene(
+            "game frame " + std::to_string(frame) + " under overlay rows",
+            [] {
+                drawWorldStill();
+                ql::DisplayManager& display = ql::DisplayManager::getInstance();
+                for (int row : {1, 12, 22}) OverlayText::drawRow(display, row, "an overlay row", ql::RED);
+            },
+            tally);
     });
     const ReplayRunner::Outcome outcome = runner.run();
     if (!outcome.passed()) {
@@ -213,22 +217,24 @@ bool compareEditorScreens(Session& session, const std::string& root, Tally& tall
         }
         for (const Screen& screen : screens) {
             const std::string name = std::string(screen.name) + (selected ? ", a record selected" : "");
-            compareScene(name,
-                         [&] {
-                             drawWorldStill();
-                             EditorOverlay::draw(editor, "a status line", screen.help, screen.box);
-                         },
-                         tally);
+            compareScene(
+                name,
+                [&] {
+                    drawWorldStill();
+                    EditorOverlay::draw(editor, "a status line", screen.help, screen.box);
+                },
+                tally);
             // Over glyphs everywhere but the window's edges (whose glyphs are
             // drawn as texts, which would flush the batch before the overlay).
-            compareScene(name + " over a screen of glyphs",
-                         [&] {
-                             const ql::Frame full = glyphScreen(selected);
-                             drawGlyphScreen(ql::Frame(77, 22, full.cells.substr(0, 77 * 22)), selected,
-                                             ql::Vector(1, 1));
-                             EditorOverlay::draw(editor, "a status line", screen.help, screen.box);
-                         },
-                         tally);
+            compareScene(
+                name + " over a screen of glyphs",
+                [&] {
+                    const ql::Frame full = glyphScreen(selected);
+                    drawGlyphScreen(ql::Frame(77, 22, full.cells.substr(0, 77 * 22)), selected,
+                                    ql::Vector(1, 1));
+                    EditorOverlay::draw(editor, "a status line", screen.help, screen.box);
+                },
+                tally);
         }
     }
     return true;
@@ -241,7 +247,8 @@ int main(int argc, char** argv) {
     const bool strideRun = argc == 4 && std::strcmp(argv[2], "--stride") == 0;
     const int stride = strideRun ? std::atoi(argv[3]) : FRAME_STRIDE;
     if ((argc != 2 && !fontPageRun && !strideRun) || stride < 1) {
-        std::fprintf(stderr, "usage: draw_compare <repository root> [--font-page <png> | --stride <frames>]\n");
+        std::fprintf(stderr,
+                     "usage: draw_compare <repository root> [--font-page <png> | --stride <frames>]\n");
         return 2;
     }
     const std::string root = argv[1];
@@ -270,7 +277,8 @@ int main(int argc, char** argv) {
 
     Tally tally;
     compareGlyphScreens(tally);
-    const bool played = compareGameFrames(session, root, stride, tally) && compareEditorScreens(session, root, tally);
+    const bool played =
+        compareGameFrames(session, root, stride, tally) && compareEditorScreens(session, root, tally);
     std::printf("%lld scenes, %lld pixels compared, %lld differed\n", tally.scenes, tally.pixels,
                 tally.differing);
     std::printf("%lld passed, %d failed\n", tally.scenes - tally.failedScenes, tally.failedScenes);
