@@ -98,11 +98,19 @@ ql::CollisionSearch searchOf(const benchmark::State& state, int index) {
     return state.range(index) != 0 ? ql::CollisionSearch::GRID : ql::CollisionSearch::SCAN;
 }
 
-// One iteration is one frame of the level's replay, from the level's start to
-// its exit, again and again; restarts are not timed. Headless (drawn into the
-// cell grid) the thread's CPU time is taken; in the window, the wall time,
-// since the drawing is finished by other threads and the X server.
-void levelFrame(benchmark::State& state, int level, bool windowed, ql::CollisionSearch search) {
+// Headless frames are timed in batches of this many, one clock read per
+// batch: a read of the thread's CPU clock is a system call costing about a
+// third of a shipped level's frame (ClockRead below).
+constexpr int FRAMES_PER_BATCH = 64;
+
+// Headless (drawn into the cell grid), one iteration is a batch of frames of
+// the level's replay, from the level's start to its exit, again and again,
+// timed in the thread's CPU time; restarts are not timed. The times reported
+// are per frame, each the mean of its batch. In the window one iteration is
+// one frame, timed in wall time, since the drawing is finished by other
+// threads and the X server; drawing chooses how the cells reach it.
+void levelFrame(benchmark::State& state, int level, bool windowed, ql::CollisionSearch search,
+                ql::CellDrawing drawing) {
     const SearchChoice chosen(search);
     const ReplayFile& replay = replays[level];
     if (replay.level.empty()) {
@@ -119,28 +127,56 @@ void levelFrame(benchmark::State& state, int level, bool windowed, ql::Collision
         frame = 0;
         exits = session->outcome().exitCount;
     };
-    ql::CellGrid* recorder = windowed ? openWindow() : nullptr;
-    restart();
-    for (auto _ : state) {
+    // One frame of the replay; true when the level must start again.
+    auto play = [&] {
         ++frame;
         const std::vector<int> keys = replay.keysAt(frame);
         RandomKeys::apply(session->input(), held, keys);
         held = keys;
-        const double start = windowed ? microseconds(Clock::time_point(), Clock::now()) : threadMicros();
         session->frame();
-        const double took =
-            (windowed ? microseconds(Clock::time_point(), Clock::now()) : threadMicros()) - start;
-        state.SetIterationTime(took / 1e6);
-        times.push_back(took);
-        if (session->outcome().exitCount > exits || frame >= replay.limit) {
+        return session->outcome().exitCount > exits || frame >= replay.limit;
+    };
+    ql::CellGrid* recorder = windowed ? openWindow() : nullptr;
+    ql::DisplayManager::getInstance().setCellDrawing(drawing);
+    restart();
+    for (auto _ : state) {
+        if (windowed) {
+            const Clock::time_point start = Clock::now();
+            const bool again = play();
+            const double took = microseconds(start, Clock::now());
+            state.SetIterationTime(took / 1e6);
+            times.push_back(took);
+            if (again) {
+                goalFrame = frame;
+                restart();
+            }
+            continue;
+        }
+        double took = 0;
+        double start = threadMicros();
+        for (int i = 0; i < FRAMES_PER_BATCH; ++i) {
+            if (!play()) continue;
+            took += threadMicros() - start;
             goalFrame = frame;
             restart();
+            start = threadMicros();
         }
+        took += threadMicros() - start;
+        state.SetIterationTime(took / 1e6);
+        times.push_back(took / FRAMES_PER_BATCH);
     }
     report(state, times);
+    if (!windowed) state.counters["frames_per_batch"] = FRAMES_PER_BATCH;
     if (goalFrame > 0) state.counters["replay_frames"] = goalFrame;
     benchscenes::clearWorld();
+    ql::DisplayManager::getInstance().setCellDrawing(ql::CellDrawing::BATCHED);
     if (windowed) closeWindow(recorder);
+}
+
+// What one read of the thread's CPU clock costs: Google Benchmark times
+// many reads with one reading of its own clock.
+void clockRead(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(threadMicros());
 }
 
 // 5,000 objects: scenery, cubes on two floors pushed now and then, and the
@@ -203,7 +239,8 @@ void cubeLevelFrame(benchmark::State& state) {
 }
 
 // A full screen of 1920 cells through the display's drawFrame, then the
-// window shown and cleared, as the frame loop does.
+// window shown and cleared, as the frame loop does: drawn per cell, batched,
+// or nothing drawn (presenting alone).
 void windowFullScreen(benchmark::State& state) {
     ql::DisplayManager& display = ql::DisplayManager::getInstance();
     ql::CellGrid* recorder = openWindow();
@@ -212,6 +249,7 @@ void windowFullScreen(benchmark::State& state) {
         cells += static_cast<char>('!' + (i * 7) % 90);
     const ql::Frame screen(display.getColumns(), display.getRows(), cells);
     const bool draw = state.range(0) != 0;
+    display.setCellDrawing(state.range(1) != 0 ? ql::CellDrawing::BATCHED : ql::CellDrawing::PER_CELL);
     std::vector<double> times;
     int color = 0;
     for (auto _ : state) {
@@ -224,6 +262,7 @@ void windowFullScreen(benchmark::State& state) {
     }
     report(state, times);
     state.counters["cells"] = draw ? static_cast<double>(cells.size()) : 0.0;
+    display.setCellDrawing(ql::CellDrawing::BATCHED);
     closeWindow(recorder);
 }
 
@@ -310,19 +349,30 @@ int main(int argc, char** argv) {
                 if (c == ' ') c = '_';
             const std::string group = windowed ? "WindowLevelFrame/" : "LevelFrame/";
             // Long enough for the whole replay, which takes a few hundred frames.
-            // Headless, the scan is measured too; the window's cost is the drawing.
-            for (bool grid : {true, false}) {
-                if (windowed && !grid) continue;
-                const std::string suffix = windowed ? "" : grid ? "/grid" : "/scan";
+            // Headless, the scan is measured too; in the window, both ways of
+            // drawing the cells, in turn.
+            struct Way {
+                const char* suffix;
+                ql::CollisionSearch search;
+                ql::CellDrawing drawing;
+            };
+            const Way headless[] = {{"/grid", ql::CollisionSearch::GRID, ql::CellDrawing::BATCHED},
+                                    {"/scan", ql::CollisionSearch::SCAN, ql::CellDrawing::BATCHED}};
+            const Way inWindow[] = {{"/perCell", ql::CollisionSearch::GRID, ql::CellDrawing::PER_CELL},
+                                    {"/batched", ql::CollisionSearch::GRID, ql::CellDrawing::BATCHED}};
+            const Way* ways = windowed ? inWindow : headless;
+            for (int w = 0; w < 2; ++w) {
+                const Way& way = ways[w];
                 benchmark::RegisterBenchmark(
-                    (group + std::to_string(level + 1) + "_" + name + suffix).c_str(), levelFrame, level,
-                    windowed, grid ? ql::CollisionSearch::GRID : ql::CollisionSearch::SCAN)
+                    (group + std::to_string(level + 1) + "_" + name + way.suffix).c_str(), levelFrame, level,
+                    windowed, way.search, way.drawing)
                     ->UseManualTime()
-                    ->MinTime(windowed ? 3.0 : 0.5)
+                    ->MinTime(windowed ? 2.0 : 0.5)
                     ->Unit(benchmark::kMicrosecond);
             }
         }
     }
+    benchmark::RegisterBenchmark("ClockRead/threadCpu", clockRead)->Unit(benchmark::kNanosecond);
     // The full world, and how a frame grows with the number of objects.
     benchmark::RegisterBenchmark("FullWorldFrame", fullWorldFrame)
         ->ArgNames({"movers", "objects", "grid"})
@@ -338,12 +388,20 @@ int main(int argc, char** argv) {
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     if (window) {
-        benchmark::RegisterBenchmark("WindowFullScreen/draw", windowFullScreen)
-            ->Arg(1)
-            ->UseManualTime()
-            ->Unit(benchmark::kMicrosecond);
+        // Per cell and batched alternate, three times each, so both meet the
+        // same load on a shared machine.
+        for (int round = 0; round < 3; ++round) {
+            benchmark::RegisterBenchmark("WindowFullScreen/perCell", windowFullScreen)
+                ->Args({1, 0})
+                ->UseManualTime()
+                ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark("WindowFullScreen/batched", windowFullScreen)
+                ->Args({1, 1})
+                ->UseManualTime()
+                ->Unit(benchmark::kMicrosecond);
+        }
         benchmark::RegisterBenchmark("WindowFullScreen/presentOnly", windowFullScreen)
-            ->Arg(0)
+            ->Args({0, 1})
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark("RealLoopPeriod/frames", realLoopPeriod)

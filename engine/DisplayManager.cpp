@@ -6,6 +6,8 @@
 #include "LogManager.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 namespace ql {
 
@@ -22,6 +24,17 @@ const sf::Color* sfmlColor(int color) {
     return &table[color];
 }
 
+// Whether drawFrame's loop would draw at least one of the frame's cells.
+bool drawsAnyCell(const Frame& frame, char transparency) {
+    if (frame.width <= 0 || frame.height <= 0) return false;
+    const size_t count =
+        std::min(frame.cells.size(), static_cast<size_t>(frame.width) * static_cast<size_t>(frame.height));
+    if (transparency == 0) return count > 0;
+    for (size_t i = 0; i < count; ++i)
+        if (frame.cells[i] != transparency) return true;
+    return false;
+}
+
 } // namespace
 
 DisplayManager& DisplayManager::getInstance() {
@@ -31,6 +44,10 @@ DisplayManager& DisplayManager::getInstance() {
 
 DisplayManager::DisplayManager() {
     setType("DisplayManager");
+    if (const char* chosen = std::getenv("QUILLON_DRAW")) {
+        if (std::strcmp(chosen, "cells") == 0) cellDrawing = CellDrawing::PER_CELL;
+        if (std::strcmp(chosen, "batched") == 0) cellDrawing = CellDrawing::BATCHED;
+    }
 }
 
 DisplayManager::~DisplayManager() = default;
@@ -56,11 +73,14 @@ int DisplayManager::startUp() {
         LogManager::getInstance().writeLog("cannot load the font %s", FONT_FILE_NAME);
         return -1;
     }
+    // A font loaded anew has empty glyph pages.
+    batchPrimed = false;
     started = true;
     return 0;
 }
 
 void DisplayManager::shutDown() {
+    batch.clear();
     if (window) {
         window->close();
         window.reset();
@@ -86,19 +106,57 @@ int DisplayManager::drawCell(const Vector& position, char character, int color) 
     if (recorder) recorder->record(position, character, currentColor);
     if (!window) return -1;
 
+    const float x = position.x * cellWidth();
+    const float y = position.y * cellHeight();
+    if (cellDrawing == CellDrawing::BATCHED)
+        batchCell(x, y, character);
+    else
+        drawCellText(x, y, character);
+    return 0;
+}
+
+// The one text serving every cell; its fill colour always equals currentColor.
+void DisplayManager::drawCellText(float x, float y, char character) {
     if (!cellText) cellText = std::make_unique<sf::Text>(sf::String(), font, 30);
     cellText->setString(sf::String(std::string(1, character)));
     cellText->setStyle(sf::Text::Bold);
     cellText->setCharacterSize(characterSize());
-    if (const sf::Color* fill = sfmlColor(color)) cellText->setFillColor(*fill);
-    cellText->setPosition(position.x * cellWidth(), position.y * cellHeight());
+    cellText->setFillColor(*sfmlColor(currentColor));
+    cellText->setPosition(x, y);
     window->draw(*cellText);
-    return 0;
+}
+
+void DisplayManager::batchCell(float x, float y, char character) {
+    const unsigned size = characterSize();
+    // A text's layout fetches these two glyphs before its own; fetching them
+    // first here too gives the font's texture the same arrangement.
+    if (!batchPrimed) {
+        font.getGlyph(U'x', size, true);
+        font.getGlyph(U' ', size, true);
+        batchPrimed = true;
+    }
+    // A text lays out no quad for a space.
+    if (character == ' ') return;
+    // Other bytes than printable ASCII, and glyphs reaching past the window's
+    // edge, are drawn as texts, in their place in the frame's order.
+    const bool printable = character >= '!' && character <= '~';
+    if (printable) {
+        const sf::Glyph& glyph = font.getGlyph(static_cast<sf::Uint32>(character), size, true);
+        if (batch.add(glyph, size, x, y, *sfmlColor(currentColor), *window)) return;
+    }
+    flushCells();
+    drawCellText(x, y, character);
 }
 
 int DisplayManager::drawFrame(const Vector& position, const Frame& frame, bool centered, int color,
                               char transparency) {
     if (frame.cells.empty()) return -1;
+    // With nowhere to draw, all a frame leaves behind is the colour its cells
+    // would have set.
+    if (!window && !recorder) {
+        if (sfmlColor(color) && drawsAnyCell(frame, transparency)) currentColor = color;
+        return 0;
+    }
     const int xOffset = centered ? frame.width / 2 : 0;
     const int yOffset = centered ? frame.height / 2 : 0;
     for (int r = 0; r < frame.height; ++r) {
@@ -116,14 +174,28 @@ int DisplayManager::drawFrame(const Vector& position, const Frame& frame, bool c
 }
 
 int DisplayManager::drawString(const Vector& position, std::string text) {
+    if (!window && !recorder) {
+        if (!text.empty()) currentColor = YELLOW;
+        return 0;
+    }
     const float start = position.x - static_cast<float>(static_cast<int>(text.size()) / 2);
     for (size_t i = 0; i < text.size(); ++i)
         drawCell(Vector(start + static_cast<float>(i), position.y), text[i], YELLOW);
     return 0;
 }
 
+void DisplayManager::flushCells() {
+    if (window && !batch.empty()) batch.draw(*window, font.getTexture(characterSize()));
+}
+
+void DisplayManager::setCellDrawing(CellDrawing drawing) {
+    flushCells();
+    cellDrawing = drawing;
+}
+
 void DisplayManager::presentFrame() {
     if (!window) return;
+    flushCells();
     window->display();
     window->clear(sf::Color(0, 0, 0, 255));
 }

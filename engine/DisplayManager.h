@@ -3,6 +3,7 @@
 
 #include "Color.h"
 #include "Frame.h"
+#include "GlyphBatch.h"
 #include "Grid.h"
 #include "Manager.h"
 #include "Vector.h"
@@ -20,6 +21,12 @@ class CellGrid;
 /// Name of the font file, in the working directory.
 constexpr const char* FONT_FILE_NAME = "ql-font.ttf";
 
+/// How cells reach the window. BATCHED collects a frame's cells and draws
+/// them in one call when the frame is presented, with the same pixels as
+/// PER_CELL, which draws one text per cell at once (the fallback, and the
+/// reference the batched pixels are compared with).
+enum class CellDrawing { BATCHED, PER_CELL };
+
 /// Owns the one window and draws coloured characters on its 80 × 24 grid.
 /// Positions are in cells and are not rounded: a cell's pixel position is
 /// (x × 12.8, y × 32).
@@ -36,7 +43,12 @@ public:
     /// Closes and destroys the window.
     void shutDown() override;
 
+    /// The window, null before startUp. Batched cells reach it only at
+    /// flushCells or presentFrame: flush before drawing into it directly or
+    /// reading it back, or the cells land over what is drawn after them.
     sf::RenderWindow* getWindow() const { return window.get(); }
+    /// The cells' font (empty until startUp loads it).
+    const sf::Font& getFont() const { return font; }
     /// Why startUp could not open a window, as one line; empty otherwise.
     const std::string& getWindowFailure() const { return windowSystem.getFailure(); }
     int getWindowWidth() const { return windowWidth; }
@@ -59,6 +71,14 @@ public:
     int drawString(const Vector& position, std::string text);
     /// Shows the frame drawn and clears the window to opaque black.
     void presentFrame();
+    /// Draws the cells collected so far into the window now (presentFrame
+    /// does it first); nothing to do when drawing per cell.
+    void flushCells();
+
+    /// BATCHED unless the environment's QUILLON_DRAW was "cells" at
+    /// construction. Cells collected but not drawn yet are drawn first.
+    void setCellDrawing(CellDrawing drawing);
+    CellDrawing getCellDrawing() const { return cellDrawing; }
 
     /// Attaches a grid that records every cell drawn from now on (null
     /// detaches). Recording works with or without a window.
@@ -77,7 +97,14 @@ private:
     const int columns = GRID_COLUMNS;
     const int rows = GRID_ROWS;
 
+    void drawCellText(float x, float y, char character);
+    void batchCell(float x, float y, char character);
+
     std::unique_ptr<sf::Text> cellText;
+    CellDrawing cellDrawing = CellDrawing::BATCHED;
+    GlyphBatch batch;
+    // Whether the batch has fetched the glyphs a text's first layout fetches.
+    bool batchPrimed = false;
     // The colour the cell text carries, mirrored for the recorder.
     int currentColor = WHITE;
     CellGrid* recorder = nullptr;

@@ -112,6 +112,42 @@ TEST_F(DisplayTest, AnUnknownColourKeepsThePreviousCellsColour) {
     EXPECT_EQ(grid.colorAt(2, 0), ql::MAGENTA);
 }
 
+// With no window and no recorder a frame is not walked cell by cell, yet it
+// must leave the colour its drawn cells would have: a recorder attached later
+// colours an unknown-colour cell with it.
+TEST_F(DisplayTest, DrawingWithNothingRecordingLeavesTheSameColour) {
+    struct Case {
+        const char* name;
+        ql::Frame frame;
+        char transparency;
+        int color;
+        int expected;
+    };
+    const Case cases[] = {
+        {"a drawn cell", ql::Frame(2, 1, "ab"), 0, ql::GREEN, ql::GREEN},
+        {"only transparent cells", ql::Frame(2, 1, "  "), ' ', ql::GREEN, ql::RED},
+        {"a drawn cell after transparent ones", ql::Frame(3, 1, "  c"), ' ', ql::GREEN, ql::GREEN},
+        {"a cell past the frame's size only", ql::Frame(1, 1, " x"), ' ', ql::GREEN, ql::RED},
+        {"no rows", ql::Frame(2, 0, "ab"), 0, ql::GREEN, ql::RED},
+        {"an unknown colour", ql::Frame(1, 1, "a"), 0, 12, ql::RED},
+        {"no characters", ql::Frame(), 0, ql::GREEN, ql::RED},
+    };
+    for (const Case& c : cases) {
+        display.setRecorder(&grid);
+        display.drawCell(Vector(0, 0), 'r', ql::RED);
+        display.setRecorder(nullptr);
+        display.drawFrame(Vector(5, 5), c.frame, false, c.color, c.transparency);
+        display.setRecorder(&grid);
+        display.drawCell(Vector(1, 0), 'q', 9);
+        EXPECT_EQ(grid.colorAt(1, 0), c.expected) << c.name;
+    }
+    display.setRecorder(nullptr);
+    display.drawString(Vector(5, 5), "s");
+    display.setRecorder(&grid);
+    display.drawCell(Vector(2, 0), 'q', 9);
+    EXPECT_EQ(grid.colorAt(2, 0), ql::YELLOW);
+}
+
 TEST_F(DisplayTest, TheRecorderTakesTheNearestCellAndIgnoresOffGridCells) {
     display.drawCell(Vector(0.4f, 0), 'a', ql::WHITE);
     display.drawCell(Vector(2.6f, 0), 'b', ql::WHITE);

@@ -40,6 +40,42 @@ TEST(Session, StartingALevelLoadsTheJumpSoundOnceAndAJumpPlaysIt) {
     EXPECT_EQ(played, std::vector<std::string>{"jump"});
 }
 
+// The explorer, the soak and plain replays play without recording: the game
+// must play the same, the picture keep what it held, and recording again
+// show the frame as if it had never stopped.
+TEST(Session, PlayingWithoutRecordingPlaysTheSameAndLeavesThePicture) {
+    struct Play {
+        ql::Vector player;
+        std::string before;
+        std::string after;
+    };
+    auto play = [](bool recordMiddle) {
+        Session session;
+        session.startLevel(testsupport::testData("tools/walk.txt"));
+        session.input().pressKey(ql::key::D);
+        for (int i = 0; i < 5; ++i) session.frame();
+        Play result;
+        result.before = session.picture().toString();
+        session.setRecording(recordMiddle);
+        EXPECT_EQ(session.recording(), recordMiddle);
+        for (int i = 0; i < 15; ++i) session.frame();
+        if (!recordMiddle) EXPECT_EQ(session.picture().toString(), result.before);
+        session.setRecording(true);
+        session.frame();
+        result.player = LevelParser::getInstance().player.getPosition();
+        result.after = session.picture().toString();
+        return result;
+    };
+    const Play recorded = play(true);
+    testsupport::resetProcess();
+    const Play unrecorded = play(false);
+    EXPECT_EQ(unrecorded.player.x, recorded.player.x);
+    EXPECT_EQ(unrecorded.player.y, recorded.player.y);
+    EXPECT_EQ(unrecorded.before, recorded.before);
+    EXPECT_EQ(unrecorded.after, recorded.after);
+    EXPECT_NE(recorded.after, recorded.before);
+}
+
 // The overlay draws over the frame after the world and is recorded on top;
 // without one, the same frames record the same pictures.
 TEST(Session, TheOverlayDrawsOverEveryFrameAndNothingChangesWithoutIt) {

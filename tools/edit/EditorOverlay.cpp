@@ -31,6 +31,8 @@ sf::RectangleShape cellRectangle(int column, int row, int width, int height) {
 
 void EditorOverlay::blank(int column, int row, int width, int height) {
     if (sf::RenderWindow* window = display().getWindow()) {
+        // The cells drawn so far go under the blank, not over it.
+        display().flushCells();
         sf::RectangleShape shape = cellRectangle(column, row, width, height);
         shape.setFillColor(sf::Color::Black);
         window->draw(shape);
@@ -63,6 +65,7 @@ void EditorOverlay::recolor(const CellArea& box, int color, char onEmpty) {
 
 void EditorOverlay::drawCursor(int column, int row) {
     if (sf::RenderWindow* window = display().getWindow()) {
+        display().flushCells();
         sf::RectangleShape shape = cellRectangle(column, row, 1, 1);
         shape.setFillColor(sf::Color::Transparent);
         shape.setOutlineColor(sf::Color::Cyan);

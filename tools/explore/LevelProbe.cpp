@@ -32,6 +32,8 @@ std::vector<T*> levelObjectsOf() {
 LevelProbe::LevelProbe(const std::string& levelPath, const LevelIdea& idea)
     : idea(idea),
       probes(idea.requirements.size()) {
+    // The search reads the world, never the picture.
+    session.setRecording(false);
     LevelParser::getInstance().addLevel(levelPath);
 }
 

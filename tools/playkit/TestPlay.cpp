@@ -61,6 +61,8 @@ void TestPlay::runFrame(const std::vector<int>& keys) {
 void TestPlay::overlay(ql::DisplayManager& display) {
     if (const ql::CellGrid* picture = display.getRecorder()) lastPicture = *picture;
     if (sf::RenderWindow* window = display.getWindow()) {
+        // The copy must hold the cells drawn so far.
+        display.flushCells();
         if (!lastFrame) lastFrame = std::make_unique<sf::Texture>();
         const sf::Vector2u size = window->getSize();
         if (lastFrame->getSize() != size) lastFrame->create(size.x, size.y);
@@ -77,7 +79,10 @@ void TestPlay::showStill() {
     } else {
         ql::DisplayManager& display = ql::DisplayManager::getInstance();
         if (ql::CellGrid* picture = display.getRecorder()) *picture = lastPicture;
-        if (sf::RenderWindow* window = display.getWindow()) window->draw(sf::Sprite(*lastFrame));
+        if (sf::RenderWindow* window = display.getWindow()) {
+            display.flushCells();
+            window->draw(sf::Sprite(*lastFrame));
+        }
         drawAuthorLine(display);
         display.presentFrame();
     }

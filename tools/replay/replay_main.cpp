@@ -353,6 +353,8 @@ static int toolMain(int argc, char** argv) {
             std::cerr << "quillon-replay: " << problem << "\n";
             return BAD_INPUT;
         }
+        // Only --picture reads the recorded picture.
+        session.setRecording(!pictures.empty());
         ReplayRunner runner(session, replay);
         if (traceOn) runner.setTrace(&std::cout);
         runner.setPictures(pictures, &std::cout);

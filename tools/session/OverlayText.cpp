@@ -7,6 +7,8 @@ void OverlayText::drawRow(ql::DisplayManager& display, int row, const std::strin
     // A cell drawn over another shows both glyphs: the row is painted black
     // first, so the line reads whatever the game drew under it.
     if (sf::RenderWindow* window = display.getWindow()) {
+        // The cells drawn so far go under the ground, not over it.
+        display.flushCells();
         sf::RectangleShape ground(
             sf::Vector2f(static_cast<float>(display.getWindowWidth()), display.cellHeight()));
         ground.setPosition(0.0f, static_cast<float>(row) * display.cellHeight());

@@ -44,6 +44,14 @@ Session::~Session() {
     delete listener;
 }
 
+void Session::setRecording(bool on) {
+    ql::DisplayManager::getInstance().setRecorder(on ? &grid : nullptr);
+}
+
+bool Session::recording() const {
+    return ql::DisplayManager::getInstance().getRecorder() == &grid;
+}
+
 void Session::useKeyboard() {
     ql::InputManager::getInstance().setSource(nullptr);
     keyboard = true;

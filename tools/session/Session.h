@@ -79,6 +79,13 @@ public:
     /// picture() as well. Not counted in framesRun.
     void showStill();
 
+    /// Whether frames are recorded into picture() (on from the start). A
+    /// play whose picture nobody reads (the explorer, the soak, a replay
+    /// printing no picture) turns it off and runs faster; the game plays the
+    /// same either way, and picture() keeps what it held.
+    void setRecording(bool on);
+    bool recording() const;
+
     ql::ScriptedInputSource& input() { return script; }
     const ql::CellGrid& picture() const { return grid; }
     const OutcomeListener& outcome() const { return *listener; }

@@ -82,6 +82,8 @@ static int toolMain(int argc, char** argv) {
     SoakRunner::Report report;
     {
         Session session;
+        // The soak checks the world and its memory, never the picture.
+        session.setRecording(false);
         std::string problem;
         if (!SpriteCheck::allLoaded(problem)) {
             std::cerr << "quillon-soak: " << problem << "\n";
