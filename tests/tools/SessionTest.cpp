@@ -59,7 +59,9 @@ TEST(Session, PlayingWithoutRecordingPlaysTheSameAndLeavesThePicture) {
         session.setRecording(recordMiddle);
         EXPECT_EQ(session.recording(), recordMiddle);
         for (int i = 0; i < 15; ++i) session.frame();
-        if (!recordMiddle) EXPECT_EQ(session.picture().toString(), result.before);
+        if (!recordMiddle) {
+            EXPECT_EQ(session.picture().toString(), result.before);
+        }
         session.setRecording(true);
         session.frame();
         result.player = LevelParser::getInstance().player.getPosition();
