@@ -60,8 +60,9 @@ public:
     /// level's objects that left it: whoever shuts the world down with a
     /// level loaded calls this first.
     void clearWorld();
-    /// Clears the world and parks the Player and the Exit at rest: nothing of
-    /// a level is left, as before the first start.
+    /// Clears the world and parks the Player and the Exit at rest (the
+    /// Player standing on its first frame): nothing of a level is left, as
+    /// before the first start.
     void clearToStart();
     /// Clears the world, parks the Player and the Exit at rest and moves on
     /// to registered level index as nextLevel does (past the last: the

@@ -17,6 +17,11 @@ void LevelParser::clearToStart() {
     clearWorld();
     park();
     player.resetMotion();
+    // The Player outlives levels: it starts standing, on its first frame, as
+    // a new one does (a level's first picture shows it so, whatever was
+    // played before in this process).
+    player.resetAnimation();
+    player.setSpriteSlowdown(0);
     // A death in the coming frame reads the level again, whatever frame it is.
     lastReloadFrame = -1;
 }

@@ -58,6 +58,17 @@ printf 'at 10 19\ntest-play-here %s\n' "$data/door-keys.replay" > here.script
 grep -q "a proof starts at the spawn" out || fail "no word on the proof: $(cat out)"
 cmp -s "$proof" proof.second || fail "a play from the cursor changed the proof"
 
+echo "-- a save after a test-play writes the same header as one without"
+# The Player walked in the play; the header is the level's first picture,
+# where it stands on its first frame.
+cp "Resources/levels/My Door.txt" plain.txt
+cp "Resources/levels/My Door.txt" played.txt
+printf 'at 10 10\nplace cube\nsave\n' > plain.script
+printf 'test-play %s\nno\nat 10 10\nplace cube\nsave\n' "$data/door-keys.replay" > played.script
+"$edit" --script plain.script plain.txt > out 2>&1 || fail "plain save: $(cat out)"
+"$edit" --script played.script played.txt > out 2>&1 || fail "save after a play: $(cat out)"
+cmp -s plain.txt played.txt || fail "the save after a test-play differs: $(diff plain.txt played.txt | head -n 6)"
+
 echo "-- a script the editor does not understand runs nothing"
 printf 'place cube\nsave\nplace ladder-of-doom\njump\n' > bad.script
 "$edit" --script bad.script new.txt > out 2>&1

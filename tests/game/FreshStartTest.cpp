@@ -178,6 +178,22 @@ TEST_F(FreshStartTest, APreviewShowsTheFileWithoutRegisteringIt) {
     EXPECT_EQ(worldCount(), 3);
 }
 
+// A level's first picture (the header the editor saves) shows the Player as
+// a new one stands, whatever was played before: after a walk its legs were
+// drawn mid-stride and the saved header was stale.
+TEST_F(FreshStartTest, EveryFreshStartShowsThePlayerStandingOnItsFirstFrame) {
+    parser->startLevelFile(fixtureLevel("sequence-one.txt"));
+    parser->player.setSpriteIndex(1);
+    parser->player.setSpriteSlowdown(3);
+    parser->previewLevel(fixtureLevel("sequence-two.txt"));
+    EXPECT_EQ(parser->player.getSpriteIndex(), 0);
+    EXPECT_EQ(parser->player.getSpriteSlowdown(), 0);
+
+    parser->player.setSpriteIndex(1);
+    parser->startLevel(0);
+    EXPECT_EQ(parser->player.getSpriteIndex(), 0);
+}
+
 TEST_F(FreshStartTest, ALevelHeldInMemoryLoadsAsItsFileDoes) {
     parser->previewLevel(fixtureLevel("reload.txt"));
     const std::vector<std::string> fromFile = levelContents(*parser);

@@ -66,10 +66,6 @@ ReplayRunner::Outcome replay(Session& session, const ReplayFile& proof,
     // The author's keys were pressed on the session's script: let go.
     session.input().reset();
     session.forgetOutcome();
-    // The Player outlives the play; in quillon-replay's process it is new.
-    Player& player = LevelParser::getInstance().player;
-    player.resetAnimation();
-    player.setSpriteSlowdown(0);
     ReplayRunner runner(session, proof);
     int frame = 0;
     if (afterFrame) runner.setAfterFrame([&] { afterFrame(++frame); });

@@ -29,9 +29,6 @@ void TestPlay::startAttempt() {
     else
         session.startLevelText(options.levelPath, options.levelText);
     Player& player = LevelParser::getInstance().player;
-    // The Player outlives restarts; a replay's starts as a new one, standing.
-    player.resetAnimation();
-    player.setSpriteSlowdown(0);
     if (options.startAtCell) {
         player.setPosition(options.start);
         player.resetMotion();
