@@ -61,6 +61,11 @@ EditorKeys::Result withControl(const sf::Event::KeyEvent& key) {
     case sf::Keyboard::Q: return command(EditorKeys::QUIT);
     case sf::Keyboard::Z: return action(key.shift ? EditAction::REDO : EditAction::UNDO);
     case sf::Keyboard::Y: return action(EditAction::REDO);
+    // By 10 with Ctrl: Shift cannot mean it, "+" is Shift+= on many layouts.
+    case sf::Keyboard::Equal:
+    case sf::Keyboard::Add: return action(EditAction::MORE, 10);
+    case sf::Keyboard::Hyphen:
+    case sf::Keyboard::Subtract: return action(EditAction::LESS, 10);
     default: return EditorKeys::Result();
     }
 }
@@ -99,17 +104,17 @@ EditorKeys::Result EditorKeys::fromEvent(const sf::Event& event, Editor::Mode mo
     }
     if (key.control) return withControl(key);
 
-    const int steps = key.shift ? 10 : 1;
     switch (key.code) {
     case sf::Keyboard::Enter: return action(mode == Editor::PICKING ? EditAction::PICK : EditAction::SELECT);
     case sf::Keyboard::PageDown: return action(EditAction::SELECT_NEXT, 1);
     case sf::Keyboard::PageUp: return action(EditAction::SELECT_NEXT, -1);
     case sf::Keyboard::Delete:
     case sf::Keyboard::BackSpace: return action(EditAction::DELETE);
+    // One step, Shift or not: "=" and "+" are one key on many layouts.
     case sf::Keyboard::Equal:
-    case sf::Keyboard::Add: return action(EditAction::MORE, steps);
+    case sf::Keyboard::Add: return action(EditAction::MORE, 1);
     case sf::Keyboard::Hyphen:
-    case sf::Keyboard::Subtract: return action(EditAction::LESS, steps);
+    case sf::Keyboard::Subtract: return action(EditAction::LESS, 1);
     case sf::Keyboard::R: return action(EditAction::TURN);
     case sf::Keyboard::I: return action(EditAction::TOGGLE_VISIBLE);
     case sf::Keyboard::O: return action(EditAction::TOGGLE_ONCE);
@@ -151,8 +156,8 @@ std::vector<EditorKeys::Binding> EditorKeys::bindings() {
     }
     const std::vector<Binding> rest = {
         {"S X", "spawn/exit at the cursor"},
-        {"+ -", "length/time/strength"},
-        {"Shift + -", "the same by 10"},
+        {"+ = -", "length/time/strength (Shift or not)"},
+        {"Ctrl + -", "the same by 10"},
         {"R", "direction: spike/gun/belt"},
         {"I O", "moving: invisible/once"},
         {"Tab", "pick a button's triggers"},
