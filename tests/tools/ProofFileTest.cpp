@@ -60,6 +60,31 @@ TEST(ProofFile, WritesANewReplayAndReplacesOneOnlyWhenAsked) {
     EXPECT_EQ(folderEntries("replays"), std::vector<std::string>{"mine.replay"});
 }
 
+// Re-recording a level's proof used to drop its declarations, and the
+// explorer then reported its declared traps and requirements as findings.
+TEST(ProofFile, ARecordingOverAReplayKeepsItsWordsAndDeclarationsButNotHowItWasRecorded) {
+    fs::create_directory("kept");
+    {
+        std::ofstream old("kept/mine.replay");
+        old << "# Mine: jump the gap.\n# requires: button 10,13\n# trap-ok: 0,10 29,22\n"
+               "# Recorded in a test-play.\nlevel Resources/levels/Mine.txt\nhash 1f\nlimit 99\n5 D\n";
+    }
+    ReplayFile recorded = proof(20);
+    recorded.comments = {"# Recorded in a test-play."};
+    std::string error;
+    ASSERT_EQ(ProofFile::save("kept/mine.replay", recorded, true, error), ProofFile::SAVED) << error;
+    ReplayFile saved;
+    ASSERT_TRUE(saved.read("kept/mine.replay"));
+    EXPECT_EQ(saved.comments, (std::vector<std::string>{"# Mine: jump the gap.", "# requires: button 10,13",
+                                                        "# trap-ok: 0,10 29,22", "# Recorded in a test-play."}));
+    EXPECT_EQ(saved.totalFrames(), 20);
+
+    // Over something that is not a replay, the recording's own words only.
+    { std::ofstream("kept/odd.replay") << "not a replay\n"; }
+    ASSERT_EQ(ProofFile::save("kept/odd.replay", recorded, true, error), ProofFile::SAVED) << error;
+    EXPECT_EQ(contents("kept/odd.replay"), recorded.toText());
+}
+
 TEST(ProofFile, LeavesAnythingAlreadyAtThePathAlone) {
     fs::create_directory("replays");
     fs::create_directory("replays/folder.replay");

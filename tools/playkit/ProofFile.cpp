@@ -28,10 +28,24 @@ ProofFile::Saved ProofFile::save(const std::string& replayPath, const ReplayFile
         const Saved claimed = claim(replayPath, error);
         if (claimed != SAVED) return claimed;
     }
-    if (AtomicFile::replace(replayPath, replay.toText(), error)) return SAVED;
+    const ReplayFile written = overwrite ? keepingComments(replayPath, replay) : replay;
+    if (AtomicFile::replace(replayPath, written.toText(), error)) return SAVED;
     // The empty file claimed above is not a replay: it goes with the failure.
     if (!overwrite) ::unlink(replayPath.c_str());
     return FAILED;
+}
+
+ReplayFile ProofFile::keepingComments(const std::string& replayPath, const ReplayFile& replay) {
+    ReplayFile old;
+    if (!old.read(replayPath)) return replay;
+    ReplayFile kept = replay;
+    kept.comments.clear();
+    // The author's words and declarations ("# requires:", "# trap-ok:")
+    // stay; how the old run was recorded goes with it.
+    for (const std::string& comment : old.comments)
+        if (comment.rfind("# Recorded ", 0) != 0) kept.comments.push_back(comment);
+    kept.comments.insert(kept.comments.end(), replay.comments.begin(), replay.comments.end());
+    return kept;
 }
 
 std::string ProofFile::replayPathFor(const std::string& levelPath) {

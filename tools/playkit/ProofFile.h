@@ -17,10 +17,16 @@ public:
     /// Writes the replay to replayPath. Without overwrite, anything already
     /// at the path (a file, a link, a folder) is left alone and EXISTS is
     /// returned; the path is claimed before writing, so a file appearing
-    /// meanwhile is not replaced either. FAILED with the reason in error
-    /// leaves an old file whole and no new one behind.
+    /// meanwhile is not replaced either. With overwrite, a replay already
+    /// there keeps its comments (keepingComments). FAILED with the reason in
+    /// error leaves an old file whole and no new one behind.
     static Saved save(const std::string& replayPath, const ReplayFile& replay, bool overwrite,
                       std::string& error);
+
+    /// The replay with the comments of the replay at replayPath (its words,
+    /// "# requires:" and "# trap-ok:" lines) before its own, but not the old
+    /// "# Recorded ..." line; the replay as it is when none can be read there.
+    static ReplayFile keepingComments(const std::string& replayPath, const ReplayFile& replay);
 
     /// "Resources/levels/replays/<Level Name>.replay", the Level Name being
     /// the level file's name without ".txt".
