@@ -39,9 +39,10 @@ TEST_F(EditorFixture, TheStatusLineShowsTheSelectionTheCursorAndTheProblemThere)
               "*button @20,21 btime 31 btrigs 1 | 71,20 | button has no direction");
 
     apply(editor, {act(EditAction::PLACE, 0, 0, "words"), act(EditAction::TYPE, 0, 0, std::string(90, 'w'))});
+    // Whole, however long: the overlay wraps it.
     const std::string typing = StatusLine::text(editor, {});
-    EXPECT_EQ(typing.size(), 80u);
     EXPECT_EQ(typing.substr(0, 33), "*TYPE (Enter ends): words @71,20 ");
+    EXPECT_NE(typing.find(std::string(90, 'w')), std::string::npos);
 }
 
 TEST_F(EditorFixture, RecordsNotUnderstoodAreCountedAndDescribedAsKept) {

@@ -127,14 +127,20 @@ TEST(LevelGrammar, EveryKindsToolFieldsNameItsOwnTags) {
 
 // The sequence's record readers, one per game kind, each reading its own record.
 TEST_F(LevelFileTest, EachRecordReaderReadsOneRecordOfItsKindAndStopsPastItsEndLine) {
-    using Reader = void (LevelParser::*)(std::istream&);
+    using Reader = void (*)(LevelParser&, std::istream&);
     const std::pair<Reader, const char*> readers[] = {
-        {&LevelParser::readButton, "button"},           {&LevelParser::readSpike, "spike"},
-        {&LevelParser::readCube, "cube"},               {&LevelParser::readHorizontalWall, "horizontal"},
-        {&LevelParser::readVerticalWall, "vertical"},   {&LevelParser::readMovingWall, "moving"},
-        {&LevelParser::readMovingPlatform, "movingp"}, {&LevelParser::readSpring, "spring"},
-        {&LevelParser::readBelt, "belt"},               {&LevelParser::readGunEnemy, "gun"},
-        {&LevelParser::readDisplayWords, "words"},      {&LevelParser::readTwoWayEnemy, "twoway"},
+        {[](LevelParser& p, std::istream& s) { p.readButton(s); }, "button"},
+        {[](LevelParser& p, std::istream& s) { p.readSpike(s); }, "spike"},
+        {[](LevelParser& p, std::istream& s) { p.readCube(s); }, "cube"},
+        {[](LevelParser& p, std::istream& s) { p.readHorizontalWall(s); }, "horizontal"},
+        {[](LevelParser& p, std::istream& s) { p.readVerticalWall(s); }, "vertical"},
+        {[](LevelParser& p, std::istream& s) { p.readMovingWall(s); }, "moving"},
+        {[](LevelParser& p, std::istream& s) { p.readMovingPlatform(s); }, "movingp"},
+        {[](LevelParser& p, std::istream& s) { p.readSpring(s); }, "spring"},
+        {[](LevelParser& p, std::istream& s) { p.readBelt(s); }, "belt"},
+        {[](LevelParser& p, std::istream& s) { p.readGunEnemy(s); }, "gun"},
+        {[](LevelParser& p, std::istream& s) { p.readDisplayWords(s); }, "words"},
+        {[](LevelParser& p, std::istream& s) { p.readTwoWayEnemy(s); }, "twoway"},
     };
     for (const auto& reader : readers) {
         SCOPED_TRACE(reader.second);
@@ -142,7 +148,7 @@ TEST_F(LevelFileTest, EachRecordReaderReadsOneRecordOfItsKindAndStopsPastItsEndL
         const std::string text = record(*LevelGrammar::find(reader.second));
         // Just past the keyword line, as the loader leaves it.
         std::istringstream stream(text.substr(text.find('\n') + 1) + "\nthe next line\n");
-        (parser->*reader.first)(stream);
+        reader.first(*parser, stream);
         ASSERT_EQ(parser->levelObjects.getCount(), 1);
         EXPECT_EQ(parser->levelObjects[0]->getType(), testsupport::recordObjectType(reader.second));
         std::string next;

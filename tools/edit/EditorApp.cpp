@@ -118,7 +118,6 @@ void EditorApp::draw(const std::vector<std::string>& box) {
         // The program's own news (saved, not saved, ...) stands until the next key.
         status = (editor->modified() ? "*" : "") + message + " | " + std::to_string(editor->cursorX()) + "," +
                  std::to_string(editor->cursorY());
-        if (status.size() > static_cast<size_t>(ql::GRID_COLUMNS)) status.resize(ql::GRID_COLUMNS);
     }
     // A still frame: the level as loaded, no step, sprites not animated.
     session->setOverlay([&](ql::DisplayManager&) { EditorOverlay::draw(*editor, status, help, box); });

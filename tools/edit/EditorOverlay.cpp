@@ -96,18 +96,42 @@ std::vector<std::string> EditorOverlay::helpLines() {
     return lines;
 }
 
+namespace {
+
+// The line in rows of at most width characters, cut at the last blank that
+// fits (a word longer than a row is cut where the row ends); the rows after
+// the first are indented by two.
+void wrapInto(std::vector<std::string>& rows, const std::string& line, int width) {
+    std::string rest = line;
+    // The indent's own blanks are no place to cut: a long word after them
+    // would be cut before it, again and again, for ever.
+    size_t indent = 0;
+    while (rest.size() > static_cast<size_t>(width)) {
+        size_t cut = rest.rfind(' ', static_cast<size_t>(width));
+        if (cut == std::string::npos || cut <= indent) cut = static_cast<size_t>(width);
+        rows.push_back(rest.substr(0, cut));
+        rest = "  " + rest.substr(rest[cut] == ' ' ? cut + 1 : cut);
+        indent = 2;
+    }
+    rows.push_back(rest);
+}
+
+} // namespace
+
+std::vector<std::string> EditorOverlay::statusLines(const std::string& status) {
+    std::vector<std::string> rows;
+    wrapInto(rows, status, ql::GRID_COLUMNS);
+    if (rows.size() > static_cast<size_t>(STATUS_ROWS)) {
+        rows.resize(STATUS_ROWS);
+        std::string& last = rows.back();
+        last = last.substr(0, std::min(last.size(), static_cast<size_t>(ql::GRID_COLUMNS - 3))) + "...";
+    }
+    return rows;
+}
+
 std::vector<std::string> EditorOverlay::boxLines(const std::vector<std::string>& lines) {
     std::vector<std::string> wrapped;
-    for (const std::string& line : lines) {
-        std::string rest = line;
-        while (rest.size() > static_cast<size_t>(BOX_WIDTH)) {
-            size_t cut = rest.rfind(' ', BOX_WIDTH);
-            if (cut == std::string::npos || cut == 0) cut = BOX_WIDTH;
-            wrapped.push_back(rest.substr(0, cut));
-            rest = "  " + rest.substr(rest[cut] == ' ' ? cut + 1 : cut);
-        }
-        wrapped.push_back(rest);
-    }
+    for (const std::string& line : lines) wrapInto(wrapped, line, BOX_WIDTH);
     if (wrapped.size() > static_cast<size_t>(BOX_HEIGHT)) {
         std::vector<std::string> kept(wrapped.begin(), wrapped.begin() + BOX_HEIGHT - 3);
         kept.push_back("...");
@@ -138,14 +162,17 @@ void EditorOverlay::draw(const Editor& editor, const std::string& status, bool h
 
     // The status line keeps out of the cursor's way: at the top when the
     // cursor is near the bottom.
-    const int statusRow = editor.cursorY() >= ql::GRID_ROWS - 3 ? 0 : ql::GRID_ROWS - 1;
-    blank(0, statusRow, ql::GRID_COLUMNS, 1);
-    text(0, statusRow, status, ql::WHITE);
+    const std::vector<std::string> statusRows = statusLines(status);
+    const int rows = static_cast<int>(statusRows.size());
+    const bool statusOnTop = editor.cursorY() >= ql::GRID_ROWS - 2 - rows;
+    const int statusTop = statusOnTop ? 0 : ql::GRID_ROWS - rows;
+    blank(0, statusTop, ql::GRID_COLUMNS, rows);
+    for (int i = 0; i < rows; ++i) text(0, statusTop + i, statusRows[i], ql::WHITE);
 
     if (help) {
         const std::vector<std::string> lines = helpLines();
         const int height = static_cast<int>(lines.size()) + 2;
-        const int top = statusRow == 0 ? 1 : 0;
+        const int top = statusOnTop ? rows : 0;
         blank(0, top, ql::GRID_COLUMNS, height);
         text(2, top, HELP_TITLE, ql::YELLOW);
         for (size_t i = 0; i < lines.size(); ++i) text(0, top + 1 + static_cast<int>(i), lines[i], ql::WHITE);

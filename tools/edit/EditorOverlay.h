@@ -32,9 +32,14 @@ public:
     /// box's width, and when they are too many for the screen, the first
     /// ones, a "..." line and the last two (the answers) kept.
     static std::vector<std::string> boxLines(const std::vector<std::string>& lines);
+    /// The status line's rows: the whole text, wrapped at blanks to the
+    /// screen's width (a long lint message, a long typed text), at most
+    /// STATUS_ROWS rows, the last ending "..." when even they do not hold it.
+    static std::vector<std::string> statusLines(const std::string& status);
 
     static constexpr int BOX_WIDTH = 74;
     static constexpr int BOX_HEIGHT = 20;
+    static constexpr int STATUS_ROWS = 4;
 
 private:
     static void blank(int column, int row, int width, int height);

@@ -73,6 +73,6 @@ std::string StatusLine::text(const Editor& editor, const std::vector<LintProblem
     text += " | " + std::to_string(editor.cursorX()) + "," + std::to_string(editor.cursorY());
     const std::string said = !editor.message().empty() ? editor.message() : problemAtCursor(editor, problems);
     if (!said.empty()) text += " | " + said;
-    if (text.size() > static_cast<size_t>(ql::GRID_COLUMNS)) text.resize(ql::GRID_COLUMNS);
+    // Whole: the overlay wraps what does not fit on one row.
     return text;
 }
