@@ -11,6 +11,7 @@
 #include "EngineEvents.h"
 #include "Event.h"
 #include "Frame.h"
+#include "GameEvents.h"
 #include "GameManager.h"
 #include "Keys.h"
 #include "LevelParser.h"
@@ -238,6 +239,48 @@ void cubeLevelFrame(benchmark::State& state) {
     benchscenes::clearWorld();
 }
 
+// Reading a level of cube records: a first load into an empty world, and a
+// reload as a death makes it (every object of the level queued for deletion,
+// the file read again, the old copy deleted at the frame's end). 2,400 cubes,
+// so that both copies fit in the world of 5,000 (with more, the reload's new
+// copy would stay out of the full world every other time). Each iteration is one load, timed in the thread's CPU time; the frame between
+// reloads (a death is taken once a frame) is not timed.
+void levelLoad(benchmark::State& state) {
+    const bool reload = state.range(1) != 0;
+    ql::WorldManager& world = ql::WorldManager::getInstance();
+    LevelParser& parser = LevelParser::getInstance();
+    benchscenes::clearWorld();
+    session->input().reset();
+    const std::string path = benchscenes::writeCubeLevel(static_cast<int>(state.range(0)));
+    if (reload) session->startLevel(path);
+    std::vector<double> times;
+    for (auto _ : state) {
+        if (reload) {
+            session->frame();
+        } else {
+            benchscenes::clearWorld();
+        }
+        const double start = threadMicros();
+        if (reload) {
+            const EventReload death;
+            parser.eventHandler(&death);
+        } else {
+            parser.startLevelFile(path);
+        }
+        world.deleteQueued();
+        const double took = threadMicros() - start;
+        state.SetIterationTime(took / 1e6);
+        times.push_back(took);
+    }
+    state.counters["objects"] = world.liveObjects().getCount();
+    report(state, times);
+    LevelParser& levels = LevelParser::getInstance();
+    levels.startLevelFile(StartupResources::LEVELS[0]);
+    for (int level = 1; level < StartupResources::LEVEL_COUNT; ++level)
+        levels.addLevel(StartupResources::LEVELS[level]);
+    benchscenes::clearWorld();
+}
+
 // A full screen of 1920 cells through the display's drawFrame, then the
 // window shown and cleared, as the frame loop does: drawn per cell, batched,
 // or nothing drawn (presenting alone).
@@ -385,6 +428,12 @@ int main(int argc, char** argv) {
         ->ArgNames({"cubes", "grid"})
         ->ArgsProduct({{6000}, {0, 1}})
         ->Iterations(8)
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("LevelLoad", levelLoad)
+        ->ArgNames({"cubes", "reload"})
+        ->ArgsProduct({{2400}, {0, 1}})
+        ->Iterations(20)
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
     if (window) {

@@ -4,41 +4,46 @@
 
 namespace ql {
 
-// Slots at or past count are never read, so they are left as they are.
-ObjectArray::ObjectArray() : count(0) {}
+// Slots outside the used range are never read, so they are left as they are.
+ObjectArray::ObjectArray() : first(0), count(0) {}
 
-ObjectArray::ObjectArray(const ObjectArray& other) : count(other.count) {
-    std::copy(other.items, other.items + other.count, items);
+// A copy starts at the front of its own storage.
+ObjectArray::ObjectArray(const ObjectArray& other) : first(0), count(other.count) {
+    std::copy(other.items + other.first, other.items + other.first + other.count, items);
 }
 
 ObjectArray& ObjectArray::operator=(const ObjectArray& other) {
     if (this != &other) {
+        std::copy(other.items + other.first, other.items + other.first + other.count, items);
+        first = 0;
         count = other.count;
-        std::copy(other.items, other.items + other.count, items);
     }
     return *this;
 }
 
-int ObjectArray::insert(Object* object) {
-    if (count == MAX_OBJECTS) return -1;
-    items[count++] = object;
-    return 0;
+void ObjectArray::slideToFront() {
+    std::copy(items + first, items + first + count, items);
+    first = 0;
 }
 
 int ObjectArray::remove(Object* object) {
-    for (int i = 0; i < count; ++i) {
-        if (items[i] != object) continue;
-        for (int j = i; j + 1 < count; ++j) items[j] = items[j + 1];
-        items[--count] = nullptr;
-        return 0;
+    Object** const begin = items + first;
+    Object** const end = begin + count;
+    Object** const found = std::find(begin, end, object);
+    if (found == end) return -1;
+    if (found - begin < end - found) {
+        std::copy_backward(begin, found, found + 1);
+        ++first;
+    } else {
+        std::copy(found + 1, end, found);
     }
-    return -1;
+    if (--count == 0) first = 0;
+    return 0;
 }
 
 bool ObjectArray::contains(const Object* object) const {
-    for (int i = 0; i < count; ++i)
-        if (items[i] == object) return true;
-    return false;
+    const Object* const* begin = items + first;
+    return std::find(begin, begin + count, object) != begin + count;
 }
 
 } // namespace ql

@@ -20,6 +20,7 @@ WorldManager::WorldManager() = default;
 int WorldManager::startUp() {
     objects.clear();
     deletions.clear();
+    queued.clear();
     broadPhase.clear();
     if (const char* chosen = std::getenv("QUILLON_COLLISIONS")) {
         if (std::strcmp(chosen, "scan") == 0) search = CollisionSearch::SCAN;
@@ -40,6 +41,7 @@ void WorldManager::shutDown() {
     for (int i = 0; i < objects.getCount(); ++i) objects[i]->worldEntries = 0;
     objects.clear();
     deletions.clear();
+    queued.clear();
     broadPhase.clear();
     ++resetCount;
     started = false;
@@ -93,8 +95,10 @@ void WorldManager::rebuildBroadPhase() {
 
 int WorldManager::queueDelete(Object* object) {
     if (object && !object->isOwnedByWorld()) return -1;
-    if (deletions.contains(object)) return 0;
-    return deletions.insert(object);
+    if (queued.count(object) != 0) return 0;
+    if (deletions.insert(object) != 0) return -1;
+    queued.insert(object);
+    return 0;
 }
 
 void WorldManager::deleteQueued() {
@@ -103,6 +107,7 @@ void WorldManager::deleteQueued() {
         if (doomed) delete doomed;
     }
     deletions.clear();
+    queued.clear();
 }
 
 int WorldManager::broadcast(const Event& event) {
@@ -113,12 +118,19 @@ int WorldManager::broadcast(const Event& event) {
 
 ObjectArray WorldManager::collisionsAt(const Object* object, const Vector& where) const {
     const Box moved = worldBox(object->getBox(), where);
-    if (search == CollisionSearch::SCAN || !broadPhase.isUsable()) return scanCollisions(object, moved);
+    // One result returned from every path, so it is built in the caller's
+    // place: a copy of the list would be made on every move.
     ObjectArray found;
-    if (!broadPhase.collisions(object, moved, found)) return scanCollisions(object, moved);
+    const bool gridAnswered =
+        search != CollisionSearch::SCAN && broadPhase.isUsable() && broadPhase.collisions(object, moved, found);
+    if (!gridAnswered) {
+        scanCollisions(object, moved, found);
+        return found;
+    }
     if (search == CollisionSearch::GRID) return found;
 
-    ObjectArray scanned = scanCollisions(object, moved);
+    ObjectArray scanned;
+    scanCollisions(object, moved, scanned);
     ++searchesCompared;
     bool same = found.getCount() == scanned.getCount();
     for (int i = 0; same && i < scanned.getCount(); ++i) same = found[i] == scanned[i];
@@ -131,8 +143,7 @@ ObjectArray WorldManager::collisionsAt(const Object* object, const Vector& where
     return found;
 }
 
-ObjectArray WorldManager::scanCollisions(const Object* object, const Box& moved) const {
-    ObjectArray result;
+void WorldManager::scanCollisions(const Object* object, const Box& moved, ObjectArray& result) const {
     const int count = objects.getCount();
     for (int i = 0; i < count; ++i) {
         const Object* other = objects[i];
@@ -141,7 +152,6 @@ ObjectArray WorldManager::scanCollisions(const Object* object, const Box& moved)
         if (boxesIntersect(moved, worldBox(other->getBox(), other->getPosition())))
             result.insert(const_cast<Object*>(other));
     }
-    return result;
 }
 
 int WorldManager::moveObject(Object* object, Vector where) {

@@ -6,6 +6,8 @@
 #include "Manager.h"
 #include "ObjectArray.h"
 
+#include <unordered_set>
+
 namespace ql {
 
 class Event;
@@ -104,11 +106,15 @@ public:
 
 private:
     WorldManager();
-    ObjectArray scanCollisions(const Object* object, const Box& moved) const;
+    /// Appends to result what a scan of the whole list finds.
+    void scanCollisions(const Object* object, const Box& moved, ObjectArray& result) const;
     void rebuildBroadPhase();
 
     ObjectArray objects;
     ObjectArray deletions;
+    /// The entries of deletions, so that queueing stays constant-time when a
+    /// whole level of thousands of objects is queued at once.
+    std::unordered_set<const Object*> queued;
     Box boundary;
     Box view;
     int resetCount = 0;

@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 using ql::Box;
 using ql::Vector;
@@ -123,6 +125,59 @@ TEST(ObjectArray, CopiesAreIndependentValues) {
     array.remove(fake(1));
     ASSERT_EQ(copy.getCount(), 1);
     EXPECT_EQ(copy[0], fake(1));
+}
+
+// Removal moves whichever side of the gap is shorter, so the entries may
+// start past the storage's front; a list model checks that order, copies and
+// a refill to full capacity are as if the gap were always closed from the back.
+TEST(ObjectArray, MatchesAListUnderRemovalsFromEitherEndAndRefills) {
+    ql::ObjectArray array;
+    std::vector<ql::Object*> model;
+    auto same = [&](const ql::ObjectArray& a) {
+        if (a.getCount() != static_cast<int>(model.size())) return false;
+        for (int i = 0; i < a.getCount(); ++i)
+            if (a[i] != model[i]) return false;
+        return true;
+    };
+    auto remove = [&](ql::Object* object) {
+        EXPECT_EQ(array.remove(object), 0);
+        model.erase(std::find(model.begin(), model.end(), object));
+    };
+    for (int i = 0; i < ql::MAX_OBJECTS; ++i) {
+        array.insert(fake(i % 700));
+        model.push_back(fake(i % 700));
+    }
+    // A level emptied in the order it came, a few from the back and the middle.
+    for (int i = 0; i < 1500; ++i) remove(model.front());
+    for (int i = 0; i < 10; ++i) remove(model.back());
+    remove(model[model.size() / 3]);
+    remove(model[model.size() * 2 / 3]);
+    ASSERT_TRUE(same(array));
+    EXPECT_TRUE(array.contains(fake(699)));
+    EXPECT_FALSE(array.contains(fake(-5)));
+    const std::vector<ql::Object*> before = model;
+    const ql::ObjectArray copy = array;
+    ql::ObjectArray assigned;
+    assigned.insert(fake(-1));
+    assigned = array;
+    // Refilled to capacity: the entries move back to the front once.
+    int added = 0;
+    while (!array.isFull()) {
+        array.insert(fake(-100 - added));
+        model.push_back(fake(-100 - added++));
+    }
+    EXPECT_EQ(added, 1512);
+    EXPECT_TRUE(same(array));
+    EXPECT_EQ(array.insert(fake(1)), -1);
+    // Emptied from the front, then used again.
+    while (!model.empty()) remove(model.front());
+    EXPECT_TRUE(array.isEmpty());
+    array.insert(fake(7));
+    model.push_back(fake(7));
+    EXPECT_TRUE(same(array));
+    model = before;
+    EXPECT_TRUE(same(copy));
+    EXPECT_TRUE(same(assigned));
 }
 
 } // namespace
