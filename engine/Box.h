@@ -21,11 +21,21 @@ struct Box {
 };
 
 /// The box moved to a position: corner = box corner + position, same extents.
-Box worldBox(const Box& box, const Vector& position);
+inline Box worldBox(const Box& box, const Vector& position) {
+    return Box(box.corner + position, box.horizontal, box.vertical);
+}
 
 /// True when the two world boxes overlap. Edges are inclusive, so boxes that
 /// only share an edge or a corner intersect. Any comparison with NaN is false.
-bool boxesIntersect(const Box& a, const Box& b);
+/// Inline: a collision query calls it for every candidate.
+inline bool boxesIntersect(const Box& a, const Box& b) {
+    const float ax = a.corner.x, ay = a.corner.y, aw = a.horizontal, ah = a.vertical;
+    const float bx = b.corner.x, by = b.corner.y, bw = b.horizontal, bh = b.vertical;
+    // Applied literally, also for zero or negative extents.
+    const bool horizontally = (bx <= ax && ax <= bx + bw) || (ax <= bx && bx <= ax + aw);
+    const bool vertically = (by <= ay && ay <= by + bh) || (ay <= by && by <= ay + ah);
+    return horizontally && vertically;
+}
 
 } // namespace ql
 

@@ -32,7 +32,7 @@ int cellOf(float value, float origin, int count) {
 BroadPhase::BroadPhase() : cells(COLUMNS * ROWS) {
     slots.reserve(MAX_OBJECTS);
     slotOf.reserve(2 * MAX_OBJECTS);
-    candidates.reserve(MAX_OBJECTS);
+    candidates.resize(MAX_OBJECTS);
 }
 
 void BroadPhase::clear() {
@@ -108,6 +108,8 @@ void BroadPhase::add(Object* object, std::uint64_t order) {
     } else {
         slot = static_cast<int>(slots.size());
         slots.emplace_back();
+        // A query finds each slot at most once (the stamp).
+        if (candidates.size() < slots.size()) candidates.resize(slots.size());
     }
     Slot& entry = slots[slot];
     entry.object = object;
@@ -156,23 +158,30 @@ bool BroadPhase::collisions(const Object* object, const Box& moved, ObjectArray&
         for (Slot& entry : slots) entry.stamp = 0;
         queryStamp = 1;
     }
-    candidates.clear();
+    // Filled field by field through an index: appending whole records made
+    // the compiler build each on the stack and copy it, a stall per find.
+    Candidate* const found = candidates.data();
+    int finds = 0;
     auto consider = [&](int slot) {
         Slot& entry = slots[slot];
         if (entry.stamp == queryStamp) return;
         entry.stamp = queryStamp;
+        // The box the slot holds first: reading the object itself costs a
+        // cache miss, and in a pile most candidates do not meet the box.
+        if (!boxesIntersect(moved, entry.box)) return;
         const Object* other = entry.object;
         if (other == object || other->getSolidity() == GHOST) return;
-        if (boxesIntersect(moved, entry.box)) candidates.push_back(slot);
+        found[finds].order = entry.order;
+        found[finds].object = entry.object;
+        ++finds;
     };
     for (int row = span.top; row <= span.bottom; ++row)
         for (int column = span.left; column <= span.right; ++column)
             for (int slot : cells[row * COLUMNS + column]) consider(slot);
     for (int slot : unplaced) consider(slot);
-    std::sort(candidates.begin(), candidates.end(),
-              [this](int a, int b) { return slots[a].order < slots[b].order; });
-    for (int slot : candidates)
-        if (result.insert(slots[slot].object) != 0) break;
+    std::sort(found, found + finds, [](const Candidate& a, const Candidate& b) { return a.order < b.order; });
+    for (int i = 0; i < finds; ++i)
+        if (result.insert(found[i].object) != 0) break;
     return true;
 }
 

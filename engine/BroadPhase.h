@@ -77,7 +77,12 @@ private:
     std::unordered_map<const Object*, int> slotOf;
     std::vector<std::vector<int>> cells;
     std::vector<int> unplaced;
-    std::vector<int> candidates;
+    /// A query's finds, with their place in the world's list to sort them by.
+    struct Candidate {
+        std::uint64_t order;
+        Object* object;
+    };
+    std::vector<Candidate> candidates;
     unsigned queryStamp = 0;
     int duplicates = 0;
 };

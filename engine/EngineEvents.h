@@ -18,7 +18,7 @@ enum MouseAction { MOUSE_ACTION_NONE = -1, MOUSE_PRESS = 1, MOUSE_MOVE = 2 };
 class EventStep : public Event {
 public:
     static constexpr const char* TYPE = "ql::step";
-    explicit EventStep(int stepCount) : stepCount(stepCount) { setType(TYPE); }
+    explicit EventStep(int stepCount) : Event(TYPE), stepCount(stepCount) {}
     int stepCount;
 };
 
@@ -28,11 +28,10 @@ class EventCollision : public Event {
 public:
     static constexpr const char* TYPE = "ql::collision";
     EventCollision(const Vector& where, Object* mover, Object* other)
-        : collisionPosition(where),
+        : Event(TYPE),
+          collisionPosition(where),
           mover(mover),
-          other(other) {
-        setType(TYPE);
-    }
+          other(other) {}
     Vector collisionPosition;
     Object* mover;
     Object* other;

@@ -14,6 +14,9 @@ public:
     static constexpr const char* UNDEFINED_TYPE = "ql::undefined";
 
     Event() : type(UNDEFINED_TYPE) {}
+    /// For event classes: the type set once, as the event is made (events
+    /// are made on every move and every frame, so no second assignment).
+    explicit Event(const char* eventType) : type(eventType) {}
     virtual ~Event() = default;
 
     void setType(const std::string& newType) { type = newType; }

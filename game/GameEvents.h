@@ -9,9 +9,7 @@
 class EventButton : public ql::Event {
 public:
     static constexpr const char* TYPE = "button";
-    explicit EventButton(const ql::Vector& triggerPosition) : triggerPosition(triggerPosition) {
-        setType(TYPE);
-    }
+    explicit EventButton(const ql::Vector& triggerPosition) : Event(TYPE), triggerPosition(triggerPosition) {}
     ql::Vector triggerPosition;
 };
 
@@ -19,7 +17,7 @@ public:
 class EventCubeMove : public ql::Event {
 public:
     static constexpr const char* TYPE = "cubeMove";
-    explicit EventCubeMove(float pushSpeed) : pushSpeed(pushSpeed) { setType(TYPE); }
+    explicit EventCubeMove(float pushSpeed) : Event(TYPE), pushSpeed(pushSpeed) {}
     float pushSpeed;
 };
 
@@ -28,21 +26,21 @@ class EventGameOver : public ql::Event {
 public:
     /// Not a word from the class name: the game-over event is "first".
     static constexpr const char* TYPE = "first";
-    EventGameOver() { setType(TYPE); }
+    EventGameOver() : Event(TYPE) {}
 };
 
 /// The player reached the exit.
 class EventNextLevel : public ql::Event {
 public:
     static constexpr const char* TYPE = "next";
-    EventNextLevel() { setType(TYPE); }
+    EventNextLevel() : Event(TYPE) {}
 };
 
 /// The player's position, announced every step (cubes judge pushes by it).
 class EventPlayer : public ql::Event {
 public:
     static constexpr const char* TYPE = "eventPlayer";
-    explicit EventPlayer(const ql::Vector& sourcePosition) : sourcePosition(sourcePosition) { setType(TYPE); }
+    explicit EventPlayer(const ql::Vector& sourcePosition) : Event(TYPE), sourcePosition(sourcePosition) {}
     ql::Vector sourcePosition;
 };
 
@@ -50,14 +48,14 @@ public:
 class EventReload : public ql::Event {
 public:
     static constexpr const char* TYPE = "reload";
-    EventReload() { setType(TYPE); }
+    EventReload() : Event(TYPE) {}
 };
 
 /// The player touched a spike.
 class EventSpike : public ql::Event {
 public:
     static constexpr const char* TYPE = "spike";
-    EventSpike() { setType(TYPE); }
+    EventSpike() : Event(TYPE) {}
 };
 
 #endif
