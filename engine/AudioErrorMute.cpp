@@ -10,7 +10,8 @@ namespace ql {
 
 AudioErrorMute::AudioErrorMute(bool mute, Reach reach) {
     if (!mute) return;
-    previous = sf::err().rdbuf(text.rdbuf());
+    text.emplace();
+    previous = sf::err().rdbuf(text->rdbuf());
     if (reach != ALL_OUTPUT) return;
     // An unnamed file rather than a pipe: a pipe nobody reads until the end
     // would block a library that writes more than it holds.

@@ -1,6 +1,7 @@
 #ifndef QL_AUDIO_ERROR_MUTE_H
 #define QL_AUDIO_ERROR_MUTE_H
 
+#include <optional>
 #include <sstream>
 #include <streambuf>
 #include <string>
@@ -25,12 +26,14 @@ public:
     AudioErrorMute& operator=(const AudioErrorMute&) = delete;
 
     /// What was held back so far (the standard error part once restored).
-    std::string captured() const { return text.str() + descriptorText; }
+    std::string captured() const { return (text ? text->str() : std::string()) + descriptorText; }
     /// Gives standard error back now, before the end of the scope.
     void restoreDescriptor();
 
 private:
-    std::ostringstream text;
+    /// Made only when muting: a stream costs a locale set-up, and every
+    /// sound played makes one of these.
+    std::optional<std::ostringstream> text;
     std::streambuf* previous = nullptr;
     int savedDescriptor = -1;
     int captureDescriptor = -1;

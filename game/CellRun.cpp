@@ -37,7 +37,11 @@ int drawCellRun(const ql::Vector& start, int length, RunDirection direction, cha
     const long long last = static_cast<long long>(std::clamp(high, 0.0, count));
 
     ql::DisplayManager& display = ql::DisplayManager::getInstance();
-    for (long long i = first; i < last; ++i) {
+    // With neither a window nor a recorder a cell only leaves its colour
+    // behind, so one cell does what the whole run would (headless searches
+    // draw thousands of wall cells a second that nobody sees).
+    const bool drawsNothing = !display.getWindow() && !display.getRecorder();
+    for (long long i = first; i < (drawsNothing ? std::min(last, first + 1) : last); ++i) {
         // Added in double and rounded once: a float index far from 0 would
         // round first and put the cell somewhere else.
         const float place = static_cast<float>(along + static_cast<double>(i));

@@ -49,6 +49,7 @@ void LevelProbe::restart() {
     session.input().reset();
     held = 0;
     LevelParser::getInstance().startLevel(0);
+    buttonsKnown = false;
     const LevelParser& parser = LevelParser::getInstance();
 
     exitsBefore = session.outcome().exitCount;
@@ -106,11 +107,23 @@ std::vector<ql::Object*> LevelProbe::liveEnemies() const {
     return alive;
 }
 
+const std::vector<Button*>& LevelProbe::levelButtons() {
+    const int reloads = session.outcome().reloadCount;
+    const int exits = session.outcome().exitCount;
+    if (!buttonsKnown || reloads != buttonsReloads || exits != buttonsExits) {
+        buttons = levelObjectsOf<Button>();
+        buttonsKnown = true;
+        buttonsReloads = reloads;
+        buttonsExits = exits;
+    }
+    return buttons;
+}
+
 void LevelProbe::watchButtons() {
     for (size_t r = 0; r < idea.requirements.size(); ++r) {
         const LevelIdea::Requirement& need = idea.requirements[r];
         if (need.kind != LevelIdea::BUTTON || outcome.met[r]) continue;
-        for (Button* button : levelObjectsOf<Button>())
+        for (Button* button : levelButtons())
             if (button->pressed && near(button->getPosition(), need.x, need.y)) outcome.met[r] = true;
     }
 }

@@ -20,6 +20,8 @@ class Object;
 /// with the given keys held. While it plays it watches what a run did: the
 /// exit, deaths (any reload), and which of the level's required ideas were
 /// used. One per process: the engine's managers are singletons.
+class Button;
+
 class LevelProbe {
 public:
     struct Outcome {
@@ -73,6 +75,13 @@ private:
     KeyPlan::Mask held = 0;
     int exitsBefore = 0;
     int reloadsBefore = 0;
+    /// The level's buttons, found again only when the level's objects were
+    /// made anew (a start, a death, an exit): watched on every frame.
+    const std::vector<Button*>& levelButtons();
+    std::vector<Button*> buttons;
+    bool buttonsKnown = false;
+    int buttonsReloads = 0;
+    int buttonsExits = 0;
     Outcome outcome;
     long long framesEver = 0;
 };
