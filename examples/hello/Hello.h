@@ -38,10 +38,14 @@ public:
         ql::InputManager::getInstance().setReports(reports);
     }
 
+    // A key's press comes as an event even when it is let go within the
+    // frame; isKeyDown only tells what is down at the moment of asking.
     int eventHandler(const ql::Event* event) override {
-        const bool ending = event->getType() == ql::EventClose::TYPE ||
-                            (event->getType() == ql::EventStep::TYPE &&
-                             ql::InputManager::getInstance().isKeyDown(ql::key::ESCAPE));
+        bool ending = event->getType() == ql::EventClose::TYPE;
+        if (event->getType() == ql::EventKeyboard::TYPE) {
+            const auto* key = static_cast<const ql::EventKeyboard*>(event);
+            ending = key->action == ql::KEY_PRESS && key->key == ql::key::ESCAPE;
+        }
         if (ending) ql::GameManager::getInstance().setGameOver(true);
         return ending ? 1 : 0;
     }

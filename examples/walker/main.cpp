@@ -12,9 +12,9 @@
 
 int main() {
     // Start-up first: the log, the window and the world. Unlike startUp(),
-    // the call with settings says what failed: no display, no font.
-    ql::Settings settings;
-    settings.title = "Walker";
+    // the call with settings says what failed: no display, no font. These
+    // settings are the engine's own; a game changes what it needs.
+    const ql::Settings settings;
     ql::GameManager& game = ql::GameManager::getInstance();
     const ql::StartResult started = game.startUp(settings);
     if (!started) {
