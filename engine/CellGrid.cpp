@@ -24,7 +24,8 @@ void CellGrid::record(const Vector& position, char character, int color) {
     // truncates as floor does; NaN fails both tests.
     const float column = position.x + 0.5f;
     const float row = position.y + 0.5f;
-    if (!(column >= 0.0f && column < static_cast<float>(columns) && row >= 0.0f && row < static_cast<float>(rows)))
+    if (!(column >= 0.0f && column < static_cast<float>(columns) && row >= 0.0f &&
+          row < static_cast<float>(rows)))
         return;
     const size_t at = index(static_cast<int>(column), static_cast<int>(row));
     characters[at] = character;

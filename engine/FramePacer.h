@@ -12,7 +12,9 @@ constexpr int FRAME_TIME = 33;
 /// or undersleep into the next, so the average period stays FRAME_TIME.
 class FramePacer {
 public:
-    explicit FramePacer(FrameClock& clock, int frameTime = FRAME_TIME) : clock(&clock), frameTime(frameTime) {}
+    explicit FramePacer(FrameClock& clock, int frameTime = FRAME_TIME)
+        : clock(&clock),
+          frameTime(frameTime) {}
 
     /// Sleeps frameTime (FRAME_TIME unless given) - (now - frameStart) - frameCarry if that is positive,
     /// then sets frameCarry to the time slept minus the time asked for.

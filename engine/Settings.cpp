@@ -31,7 +31,8 @@ StartResult Settings::check() const {
     for (const Range& range : ranges)
         if (range.value < range.lowest || range.value > range.highest)
             return StartResult::failure(outside(range.name, range.value, range.lowest, range.highest));
-    if (fontFile.empty()) return StartResult::failure("the setting fontFile is empty: it must name a font file");
+    if (fontFile.empty())
+        return StartResult::failure("the setting fontFile is empty: it must name a font file");
     // The window system takes the title as one line.
     if (title.find('\n') != std::string::npos || title.find('\r') != std::string::npos)
         return StartResult::failure("the setting title holds a line break: it must be one line");

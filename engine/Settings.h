@@ -16,8 +16,8 @@ constexpr const char* FONT_FILE_NAME = "ql-font.ttf";
 constexpr const char* WINDOW_TITLE = "Quillon";
 
 /// Limits a settings value must keep to; check() refuses anything outside.
-constexpr int MAX_FRAME_TIME = 1000; // ms: one frame a second
-constexpr int MAX_GRID_SIDE = 1000;  // cells
+constexpr int MAX_FRAME_TIME = 1000;   // ms: one frame a second
+constexpr int MAX_GRID_SIDE = 1000;    // cells
 constexpr int MAX_WINDOW_SIDE = 16384; // pixels
 
 /// What a game can choose before start-up. Each value starts as the engine's

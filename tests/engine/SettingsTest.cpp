@@ -1,9 +1,9 @@
+#include "Settings.h"
 #include "CellGrid.h"
 #include "DisplayManager.h"
 #include "GameManager.h"
 #include "LogManager.h"
 #include "ResourceManager.h"
-#include "Settings.h"
 #include "TestSupport.h"
 #include "WorldManager.h"
 
@@ -113,7 +113,8 @@ TEST_F(StartUpTest, ValuesOutOfRangeAreRefusedWithNothingStartedOrChanged) {
         {"negative rows", [](ql::Settings& s) { s.rows = -24; }, "rows is -24"},
         {"a huge grid", [](ql::Settings& s) { s.columns = 100000; }, "columns is 100000"},
         {"no width", [](ql::Settings& s) { s.windowWidth = 0; }, "windowWidth is 0"},
-        {"cells under a pixel", [](ql::Settings& s) { s.windowHeight = 23; }, "windowHeight is 23: it must be from 24"},
+        {"cells under a pixel", [](ql::Settings& s) { s.windowHeight = 23; },
+         "windowHeight is 23: it must be from 24"},
         {"a huge window", [](ql::Settings& s) { s.windowWidth = 1 << 20; }, "windowWidth is 1048576"},
         {"no font", [](ql::Settings& s) { s.fontFile.clear(); }, "fontFile is empty"},
         {"a title of two lines", [](ql::Settings& s) { s.title = "a\nb"; }, "title holds a line break"},

@@ -33,11 +33,9 @@ TEST_F(TextTest, TextStandsLeftCentredOrRightOfItsPosition) {
         int firstColumn;
     };
     const Case cases[] = {
-        {TextAlign::LEFT, 10, 10},
-        {TextAlign::CENTRE, 10, 8}, // as drawString: 10 - 5 / 2
-        {TextAlign::RIGHT, 10, 6},  // the last character in column 10
-        {TextAlign::LEFT, 0, 0},
-        {TextAlign::RIGHT, 79, 75},
+        {TextAlign::LEFT, 10, 10}, {TextAlign::CENTRE, 10, 8}, // as drawString: 10 - 5 / 2
+        {TextAlign::RIGHT, 10, 6},                             // the last character in column 10
+        {TextAlign::LEFT, 0, 0},   {TextAlign::RIGHT, 79, 75},
     };
     for (const Case& c : cases) {
         grid.clear();
@@ -73,8 +71,8 @@ TEST_F(TextTest, TextIsClippedAtTheGridsEdges) {
         Vector position;
         TextAlign align;
         int drawn;
-        const char* row0;  // the first columns of row 0, or null
-        const char* tail;  // the last columns of the row, or null
+        const char* row0; // the first columns of row 0, or null
+        const char* tail; // the last columns of the row, or null
     };
     const Case cases[] = {
         {Vector(-2, 0), TextAlign::LEFT, 3, "llo", nullptr},
