@@ -6,8 +6,12 @@
 #include "LogManager.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
+
+#include <sys/stat.h>
 
 namespace ql {
 
@@ -35,6 +39,17 @@ bool drawsAnyCell(const Frame& frame, char transparency) {
     return false;
 }
 
+// One line saying why the font at path did not load.
+std::string fontFailure(const std::string& path) {
+    const std::string start = "cannot load the font " + path + ": ";
+    struct stat status;
+    if (stat(path.c_str(), &status) != 0) return start + std::strerror(errno);
+    if (S_ISDIR(status.st_mode)) return start + "it is a folder, not a font file";
+    if (!S_ISREG(status.st_mode)) return start + "it is not a regular file";
+    if (!isReadableFile(path)) return start + "it cannot be read";
+    return start + "it is not a font the font library can read";
+}
+
 } // namespace
 
 DisplayManager& DisplayManager::getInstance() {
@@ -59,24 +74,67 @@ int DisplayManager::startUp() {
         LogManager::getInstance().writeLog("%s", windowSystem.getFailure().c_str());
         return -1;
     }
-    window = std::make_unique<sf::RenderWindow>(
-        sf::VideoMode(static_cast<unsigned>(windowWidth), static_cast<unsigned>(windowHeight), 32), "Quillon",
-        WINDOW_STYLE, sf::ContextSettings());
-    window->setVerticalSyncEnabled(true);
-    window->setMouseCursorVisible(false);
-    // The window holds SFML's own connection now, so ours can go without
-    // leaving the server clientless.
-    windowSystem.close();
-    // A font path that is a directory or a FIFO would hang the font library.
-    if (!isReadableFile(FONT_FILE_NAME) || !font.loadFromFile(FONT_FILE_NAME)) {
-        // Without the font the window stays black: the log says why.
-        LogManager::getInstance().writeLog("cannot load the font %s", FONT_FILE_NAME);
+    openWindow();
+    if (!loadFont()) {
+        // Without the font, cells draw as specks or not at all: the log says
+        // why and the manager stays stopped.
+        LogManager::getInstance().writeLog("cannot load the font %s", fontPath.c_str());
         return -1;
     }
     // A font loaded anew has empty glyph pages.
     batchPrimed = false;
     started = true;
     return 0;
+}
+
+StartResult DisplayManager::startUpChecked() {
+    if (window && started) return StartResult::success();
+    // The font first: a program that cannot draw should not flash a window.
+    if (!loadFont()) {
+        const std::string reason = fontFailure(fontPath);
+        LogManager::getInstance().writeLog("%s", reason.c_str());
+        shutDown();
+        return StartResult::failure(reason);
+    }
+    if (!window) {
+        if (!windowSystem.open()) {
+            LogManager::getInstance().writeLog("%s", windowSystem.getFailure().c_str());
+            return StartResult::failure(windowSystem.getFailure());
+        }
+        openWindow();
+    }
+    batchPrimed = false;
+    started = true;
+    return StartResult::success();
+}
+
+StartResult DisplayManager::configure(const Settings& settings) {
+    if (window) return StartResult::failure("the display's settings cannot change while its window is open");
+    const StartResult checked = settings.check();
+    if (!checked) return checked;
+    title = settings.title;
+    fontPath = settings.fontPath();
+    windowWidth = settings.windowWidth;
+    windowHeight = settings.windowHeight;
+    columns = settings.columns;
+    rows = settings.rows;
+    return checked;
+}
+
+void DisplayManager::openWindow() {
+    window = std::make_unique<sf::RenderWindow>(
+        sf::VideoMode(static_cast<unsigned>(windowWidth), static_cast<unsigned>(windowHeight), 32),
+        sf::String::fromUtf8(title.begin(), title.end()), WINDOW_STYLE, sf::ContextSettings());
+    window->setVerticalSyncEnabled(true);
+    window->setMouseCursorVisible(false);
+    // The window holds SFML's own connection now, so ours can go without
+    // leaving the server clientless.
+    windowSystem.close();
+}
+
+bool DisplayManager::loadFont() {
+    // A font path that is a directory or a FIFO would hang the font library.
+    return isReadableFile(fontPath) && font.loadFromFile(fontPath);
 }
 
 void DisplayManager::shutDown() {
@@ -182,6 +240,26 @@ int DisplayManager::drawString(const Vector& position, std::string text) {
     for (size_t i = 0; i < text.size(); ++i)
         drawCell(Vector(start + static_cast<float>(i), position.y), text[i], YELLOW);
     return 0;
+}
+
+int DisplayManager::drawText(const Vector& position, const std::string& text, TextAlign align, int color) {
+    if (!sfmlColor(color)) return -1;
+    const int length = static_cast<int>(text.size());
+    float start = position.x;
+    if (align == TextAlign::CENTRE) start -= static_cast<float>(length / 2);
+    if (align == TextAlign::RIGHT) start -= static_cast<float>(length - 1);
+    // A character belongs to the cell nearest its position, as the recorder counts.
+    const float row = std::floor(position.y + 0.5f);
+    if (!(row >= 0.0f && row < static_cast<float>(rows))) return 0;
+    int drawn = 0;
+    for (int i = 0; i < length; ++i) {
+        const float x = start + static_cast<float>(i);
+        const float column = std::floor(x + 0.5f);
+        if (!(column >= 0.0f && column < static_cast<float>(columns))) continue;
+        drawCell(Vector(x, position.y), text[static_cast<size_t>(i)], color);
+        ++drawn;
+    }
+    return drawn;
 }
 
 void DisplayManager::flushCells() {

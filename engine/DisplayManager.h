@@ -6,6 +6,9 @@
 #include "GlyphBatch.h"
 #include "Grid.h"
 #include "Manager.h"
+#include "Settings.h"
+#include "StartResult.h"
+#include "TextAlign.h"
 #include "Vector.h"
 #include "WindowSystemConnection.h"
 
@@ -18,18 +21,15 @@ namespace ql {
 
 class CellGrid;
 
-/// Name of the font file, in the working directory.
-constexpr const char* FONT_FILE_NAME = "ql-font.ttf";
-
 /// How cells reach the window. BATCHED collects a frame's cells and draws
 /// them in one call when the frame is presented, with the same pixels as
 /// PER_CELL, which draws one text per cell at once (the fallback, and the
 /// reference the batched pixels are compared with).
 enum class CellDrawing { BATCHED, PER_CELL };
 
-/// Owns the one window and draws coloured characters on its 80 × 24 grid.
-/// Positions are in cells and are not rounded: a cell's pixel position is
-/// (x × 12.8, y × 32).
+/// Owns the one window and draws coloured characters on its grid (80 × 24
+/// cells in 1024 × 768 pixels unless configured otherwise). Positions are in
+/// cells and are not rounded: a cell's pixel position is (x × 12.8, y × 32).
 class DisplayManager : public Manager {
 public:
     static DisplayManager& getInstance();
@@ -40,6 +40,15 @@ public:
     /// then stays open and the manager not started) or when no window system
     /// answers (no window; the cause is logged and kept in getWindowFailure).
     int startUp() override;
+    /// Like startUp, but loads the font before opening the window and says
+    /// what failed: ok when started (or a window already exists); failed,
+    /// with a reason naming the font path or the window system's answer,
+    /// when either fails. On failure no window is left open.
+    StartResult startUpChecked();
+    /// Takes the title, font path and sizes of settings (checked first) for
+    /// the next start-up; a window open now keeps its own. Refused, with
+    /// nothing changed, when a value is out of range.
+    StartResult configure(const Settings& settings);
     /// Closes and destroys the window.
     void shutDown() override;
 
@@ -69,6 +78,12 @@ public:
     int drawFrame(const Vector& position, const Frame& frame, bool centered, int color, char transparency);
     /// Draws the text in YELLOW, centred on position.x. Always 0.
     int drawString(const Vector& position, std::string text);
+    /// Draws the text on one row, starting at position.x (LEFT), centred on
+    /// it as drawString does (CENTRE) or ending in its cell (RIGHT), in a
+    /// Color. Characters whose cell lies off the grid are left out. The
+    /// number of characters drawn, or -1 (nothing drawn) for a colour
+    /// outside 0..7.
+    int drawText(const Vector& position, const std::string& text, TextAlign align, int color);
     /// Shows the frame drawn and clears the window to opaque black.
     void presentFrame();
     /// Draws the cells collected so far into the window now (presentFrame
@@ -92,10 +107,15 @@ private:
     // Open from before the window is made until the window stands.
     WindowSystemConnection windowSystem;
     std::unique_ptr<sf::RenderWindow> window;
-    const int windowWidth = WINDOW_WIDTH;
-    const int windowHeight = WINDOW_HEIGHT;
-    const int columns = GRID_COLUMNS;
-    const int rows = GRID_ROWS;
+    std::string title = WINDOW_TITLE;
+    std::string fontPath = FONT_FILE_NAME;
+    int windowWidth = WINDOW_WIDTH;
+    int windowHeight = WINDOW_HEIGHT;
+    int columns = GRID_COLUMNS;
+    int rows = GRID_ROWS;
+
+    void openWindow();
+    bool loadFont();
 
     void drawCellText(float x, float y, char character);
     void batchCell(float x, float y, char character);

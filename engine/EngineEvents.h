@@ -11,8 +11,9 @@ class Object;
 /// What happened to a key. KEY_HELD: the key is down at the time of the poll.
 enum KeyAction { KEY_ACTION_NONE = -1, KEY_PRESS = 0, KEY_RELEASE = 1, KEY_HELD = 2 };
 
-/// What happened to the mouse. No event carries 0.
-enum MouseAction { MOUSE_ACTION_NONE = -1, MOUSE_PRESS = 1, MOUSE_MOVE = 2 };
+/// What happened to the mouse. No event carries 0. MOUSE_RELEASE comes only
+/// to a game that asks for button events (InputManager::setReports).
+enum MouseAction { MOUSE_ACTION_NONE = -1, MOUSE_PRESS = 1, MOUSE_MOVE = 2, MOUSE_RELEASE = 3 };
 
 /// Raised once per frame by the frame loop, carrying the frame number from 0.
 class EventStep : public Event {
@@ -53,7 +54,18 @@ public:
     int action = KEY_ACTION_NONE;
 };
 
-/// A mouse event; position is in window pixels.
+/// The window's close button or the window manager asked the program to
+/// end. Sent only to a game that asks for it (InputManager::setReports);
+/// otherwise the request is dropped and only the game's own keys end it.
+class EventClose : public Event {
+public:
+    static constexpr const char* TYPE = "ql::close";
+    EventClose() { setType(TYPE); }
+};
+
+/// A mouse event; position is in window pixels. button is the button's
+/// number (0 left, 1 right, 2 middle, 3 and 4 the extra ones) on a held
+/// button's MOUSE_PRESS and on the button events a game asks for; -1 else.
 class EventMouse : public Event {
 public:
     static constexpr const char* TYPE = "ql::mouse";

@@ -6,7 +6,7 @@ namespace ql {
 
 int FramePacer::pace(long long frameStart) {
     const long long end = clock->nowMs();
-    const int sleepTime = static_cast<int>(FRAME_TIME - (end - frameStart) - frameCarry);
+    const int sleepTime = static_cast<int>(frameTime - (end - frameStart) - frameCarry);
     const long long before = clock->nowMs();
     if (sleepTime > 0) clock->sleepMs(sleepTime);
     const long long after = clock->nowMs();

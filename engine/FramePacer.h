@@ -12,9 +12,11 @@ constexpr int FRAME_TIME = 33;
 /// or undersleep into the next, so the average period stays FRAME_TIME.
 class FramePacer {
 public:
-    explicit FramePacer(FrameClock& clock) : clock(&clock) {}
+    explicit FramePacer(FrameClock& clock, int frameTime = FRAME_TIME)
+        : clock(&clock),
+          frameTime(frameTime) {}
 
-    /// Sleeps FRAME_TIME - (now - frameStart) - frameCarry if that is positive,
+    /// Sleeps frameTime (FRAME_TIME unless given) - (now - frameStart) - frameCarry if that is positive,
     /// then sets frameCarry to the time slept minus the time asked for.
     /// Returns the time asked for (also when it was not positive).
     int pace(long long frameStart);
@@ -22,9 +24,11 @@ public:
     /// How far the last sleep overran what was asked, in ms (negative: early).
     int getFrameCarry() const { return frameCarry; }
     void reset() { frameCarry = 0; }
+    int getFrameTime() const { return frameTime; }
 
 private:
     FrameClock* clock;
+    int frameTime;
     int frameCarry = 0;
 };
 

@@ -6,6 +6,7 @@
 #include "InputManager.h"
 #include "LogManager.h"
 #include "Object.h"
+#include "ResourceManager.h"
 #include "StopSignal.h"
 #include "WorldManager.h"
 
@@ -22,7 +23,35 @@ GameManager::GameManager() : clock(&systemClock), pacer(systemClock) {
 
 void GameManager::setClock(FrameClock* newClock) {
     clock = newClock ? newClock : &systemClock;
-    pacer = FramePacer(*clock);
+    pacer = FramePacer(*clock, settings.frameTime);
+}
+
+StartResult GameManager::configure(const Settings& newSettings) {
+    const StartResult taken = DisplayManager::getInstance().configure(newSettings);
+    if (!taken) return taken;
+    settings = newSettings;
+    LogManager::getInstance().setFilePath(settings.logFile);
+    ResourceManager::getInstance().setDataFolder(settings.dataFolder);
+    pacer = FramePacer(*clock, settings.frameTime);
+    return taken;
+}
+
+StartResult GameManager::startUp(const Settings& newSettings) {
+    const StartResult taken = configure(newSettings);
+    if (!taken) return taken;
+    LogManager& log = LogManager::getInstance();
+    log.startUp();
+    log.writeLog("I STARTED");
+    const StartResult shown = DisplayManager::getInstance().startUpChecked();
+    if (!shown) {
+        shutDown();
+        return shown;
+    }
+    WorldManager::getInstance().startUp();
+    InputManager::getInstance().startUp();
+    started = true;
+    gameOver = false;
+    return shown;
 }
 
 int GameManager::startUp() {

@@ -4,6 +4,8 @@
 #include "FrameClock.h"
 #include "FramePacer.h"
 #include "Manager.h"
+#include "Settings.h"
+#include "StartResult.h"
 
 #include <functional>
 
@@ -20,6 +22,19 @@ public:
     /// Starts the log (writing "I STARTED"), display, world and input
     /// managers in that order, whatever each returns. Always 0.
     int startUp() override;
+    /// Start-up for a game of its own: takes the settings (configure), then
+    /// starts the log, display, world and input managers as startUp does.
+    /// Ok when the game can run; failed, with the reason (also in the log,
+    /// when one is open), for settings out of range, a font that cannot be
+    /// loaded or a window that cannot open; nothing is left started then.
+    StartResult startUp(const Settings& settings);
+    /// Takes settings for the next start-up, headless or not, without
+    /// starting anything: the display's title, font and sizes, the log's
+    /// path, the data folder and the frame time. Refused, with nothing
+    /// changed, when a value is out of range or a window is open.
+    StartResult configure(const Settings& settings);
+    /// The settings last taken (the engine's defaults until then).
+    const Settings& getSettings() const { return settings; }
     /// Stops the log, input, display and world managers and sets gameOver.
     void shutDown() override;
     /// The engine without a window, for tests and tools: starts the log
@@ -30,7 +45,7 @@ public:
     /// numbers start again at 0. Always 0.
     int startUpHeadless(InputSource& source, CellGrid* recorder = nullptr);
 
-    /// Runs frames, each paced to FRAME_TIME, until gameOver is set or a
+    /// Runs frames, each paced to the frame time (FRAME_TIME unless set), until gameOver is set or a
     /// stop signal (StopSignal) has arrived at the end of one; a signal then
     /// sets gameOver. Returns at once when either holds already.
     void run();
@@ -68,6 +83,7 @@ private:
     SystemFrameClock systemClock;
     FrameClock* clock;
     FramePacer pacer;
+    Settings settings;
     std::function<void()> afterDraw;
 };
 

@@ -59,13 +59,31 @@ void InputManager::pollInput() {
         case sf::Event::MouseButtonPressed: {
             EventMouse mouse;
             mouse.action = pending.type == sf::Event::MouseMoved ? MOUSE_MOVE : MOUSE_PRESS;
+            if (pending.type == sf::Event::MouseButtonPressed && reports.mouseButtons)
+                mouse.button = pending.mouseButton.button;
             mouse.position = source->mousePosition();
             world.broadcast(mouse);
             break;
         }
+        case sf::Event::MouseButtonReleased: {
+            if (!reports.mouseButtons) break;
+            EventMouse mouse;
+            mouse.action = MOUSE_RELEASE;
+            mouse.button = pending.mouseButton.button;
+            mouse.position = source->mousePosition();
+            world.broadcast(mouse);
+            break;
+        }
+        case sf::Event::Closed: {
+            if (!reports.closeRequest) break;
+            const EventClose close;
+            world.broadcast(close);
+            break;
+        }
         default:
-            // Close requests, focus, text, wheel, releases of buttons and the
-            // rest produce nothing: the game ends only by Escape.
+            // Unless a game asked for them, close requests, focus, text,
+            // wheel, releases of buttons and the rest produce nothing: the
+            // game ends only by Escape.
             break;
         }
     }
@@ -88,6 +106,28 @@ void InputManager::pollInput() {
         world.broadcast(keyboard);
         break;
     }
+}
+
+bool InputManager::isKeyDown(int key) const {
+    return key >= 0 && key <= key::LAST && source->available() && source->isKeyPressed(key);
+}
+
+bool InputManager::isButtonDown(int button) const {
+    return button >= 0 && button < MOUSE_BUTTONS && source->available() && source->isButtonPressed(button);
+}
+
+std::vector<int> InputManager::keysDown() const {
+    std::vector<int> down;
+    for (int number = 0; number <= key::LAST; ++number)
+        if (isKeyDown(number)) down.push_back(number);
+    return down;
+}
+
+std::vector<int> InputManager::buttonsDown() const {
+    std::vector<int> down;
+    for (int button = 0; button < MOUSE_BUTTONS; ++button)
+        if (isButtonDown(button)) down.push_back(button);
+    return down;
 }
 
 } // namespace ql

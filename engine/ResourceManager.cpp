@@ -2,6 +2,7 @@
 
 #include "AudioErrorMute.h"
 #include "Color.h"
+#include "DataPath.h"
 #include "FileCheck.h"
 #include "LineReader.h"
 #include "LogManager.h"
@@ -121,6 +122,7 @@ Frame ResourceManager::readSpriteFrame(std::istream& stream, int width, int heig
 }
 
 int ResourceManager::loadSprite(std::string path, std::string name) {
+    path = dataPath(dataFolder, path);
     // A directory, FIFO or unreadable file fails like a missing one.
     if (!isReadableFile(path)) return -1;
     std::ifstream file(path);
@@ -156,6 +158,7 @@ Sprite* ResourceManager::getSprite(std::string name) const {
 
 int ResourceManager::loadSound(std::string path, std::string name) {
     if (soundCount == MAX_SOUNDS) return -1;
+    path = dataPath(dataFolder, path);
     SoundEntry& entry = sounds[soundCount];
     prepareSlot(entry);
     // Without a device SFML opens a throwaway one for every buffer it fills,

@@ -32,6 +32,11 @@ public:
     /// pointing at a sprite must be gone first.
     void unloadAll();
 
+    /// Where relative sprite and sound paths are read from; empty (the
+    /// default) is the working directory.
+    void setDataFolder(const std::string& folder) { dataFolder = folder; }
+    const std::string& getDataFolder() const { return dataFolder; }
+
     /// Reads a sprite file and registers the sprite under name. -1 when the
     /// file cannot be opened, its width, height or frame count is unreadable
     /// or negative, or the table is full; nothing is registered then.
@@ -68,6 +73,7 @@ public:
 private:
     ResourceManager();
 
+    std::string dataFolder;
     Sprite* sprites[MAX_SPRITES];
     int spriteCount;
     // Makes the slot's OpenAL objects if it has none yet; the first time in

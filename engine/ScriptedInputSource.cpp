@@ -50,6 +50,12 @@ void ScriptedInputSource::moveMouse(const Vector& pixels) {
     pending.push_back(event);
 }
 
+void ScriptedInputSource::requestClose() {
+    sf::Event event{};
+    event.type = sf::Event::Closed;
+    pending.push_back(event);
+}
+
 void ScriptedInputSource::reset() {
     pending.clear();
     keysDown.clear();

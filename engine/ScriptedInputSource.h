@@ -25,6 +25,8 @@ public:
     void releaseButton(int button);
     void moveMouse(const Vector& pixels);
     void queueEvent(const sf::Event& event) { pending.push_back(event); }
+    /// Queues the window's close request, as its close button would.
+    void requestClose();
     /// Lets go of every key and button without queuing events.
     void reset();
 

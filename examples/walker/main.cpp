@@ -1,106 +1,29 @@
 // A character walking in a box and bumping into its wall: the smallest game
 // on the Quillon engine. Hold A or D to walk; Escape quits. Run it from a
 // folder holding "ql-font.ttf" (the build copies it there). It writes
-// "quillon.log" in that folder.
-#include <DisplayManager.h>
-#include <EngineEvents.h>
+// "quillon.log" in that folder. WalkerRoom.h holds the room and the walker.
+#include "WalkerRoom.h"
+
 #include <GameManager.h>
-#include <Keys.h>
 #include <LogManager.h>
-#include <Object.h>
-#include <WorldManager.h>
+#include <Settings.h>
 
-namespace {
-
-// Touching counts as colliding: boxes that only share an edge still meet.
-// A one-cell object whose box were 1 x 1 would meet both neighbours of a row
-// of walls, so a wall cell's box is a little smaller than its cell.
-constexpr float CELL_BOX = 0.98f;
-
-// One '#' of the box's walls. SOLID (the default) stops other SOLID movers.
-class Wall : public ql::Object {
-public:
-    Wall(float x, float y) {
-        setType("Wall");
-        setBox(ql::Box(ql::Vector(0, 0), CELL_BOX, CELL_BOX));
-        setPosition(ql::Vector(x, y));
-    }
-    void draw() override { ql::DisplayManager::getInstance().drawCell(getPosition(), '#', ql::WHITE); }
-};
-
-// The walker: moves itself on every step event by asking the world to move it;
-// the world refuses when a wall is in the way and tells both by a collision.
-class Walker : public ql::Object {
-public:
-    Walker() {
-        setType("Walker");
-        setBox(ql::Box(ql::Vector(0, 0), CELL_BOX, CELL_BOX));
-        setPosition(ql::Vector(40, 12));
-        setAltitude(3); // drawn over the walls
-    }
-
-    // Every object hears every event; the type string says which one it is.
-    int eventHandler(const ql::Event* event) override {
-        if (event->getType() == ql::EventKeyboard::TYPE) {
-            const auto* key = static_cast<const ql::EventKeyboard*>(event);
-            // A held key is reported once per frame as KEY_HELD.
-            if (key->action == ql::KEY_HELD && key->key == ql::key::A) heading = -1;
-            if (key->action == ql::KEY_HELD && key->key == ql::key::D) heading = 1;
-            if (key->action == ql::KEY_PRESS && key->key == ql::key::ESCAPE)
-                ql::GameManager::getInstance().setGameOver(true); // ends run() after this frame
-            return 1;
-        }
-        if (event->getType() == ql::EventStep::TYPE) {
-            if (heading != 0) {
-                const ql::Vector next(getPosition().x + 0.5f * static_cast<float>(heading), getPosition().y);
-                // -1: a SOLID wall stopped us (our collision handler ran first).
-                ql::WorldManager::getInstance().moveObject(this, next);
-            }
-            heading = 0;
-            return 1;
-        }
-        if (event->getType() == ql::EventCollision::TYPE) {
-            const auto* hit = static_cast<const ql::EventCollision*>(event);
-            if (hit->other->getType() == "Wall") ++bumps;
-            ql::LogManager::getInstance().writeLog("bump %d", bumps);
-            return 1;
-        }
-        return 0;
-    }
-
-    void draw() override {
-        ql::DisplayManager& display = ql::DisplayManager::getInstance();
-        display.drawCell(getPosition(), '@', bumps % 2 ? ql::RED : ql::YELLOW);
-        display.drawString(ql::Vector(2, 1), "A/D walk, Escape quits");
-    }
-
-private:
-    int heading = 0; // -1 left, 1 right, 0 still (this frame)
-    int bumps = 0;
-};
-
-} // namespace
+#include <cstdio>
 
 int main() {
-    // Start-up first: the log, the window and the world. An object made
-    // before the world has started would be lost when start-up empties it.
+    // Start-up first: the log, the window and the world. Unlike startUp(),
+    // the call with settings says what failed: no display, no font. These
+    // settings are the engine's own; a game changes what it needs.
+    const ql::Settings settings;
     ql::GameManager& game = ql::GameManager::getInstance();
-    game.startUp();
+    const ql::StartResult started = game.startUp(settings);
+    if (!started) {
+        std::fprintf(stderr, "walker: %s\n", started.reason.c_str());
+        return 1;
+    }
     ql::LogManager::getInstance().setFlush(true);
-    if (!ql::DisplayManager::getInstance().getWindow()) return 1; // no display: the log says why
 
-    // Objects are made with new and join the world in their constructor. The
-    // world deletes them at its shut-down: never make one on the stack.
-    for (int x = 20; x <= 60; ++x) {
-        new Wall(static_cast<float>(x), 8);
-        new Wall(static_cast<float>(x), 16);
-    }
-    for (int y = 9; y <= 15; ++y) {
-        new Wall(20, static_cast<float>(y));
-        new Wall(60, static_cast<float>(y));
-    }
-    new Walker;
-
+    walker::buildRoom();
     game.run();      // one frame every 33 ms until setGameOver(true)
     game.shutDown(); // stops the managers; the world deletes its objects
     return 0;

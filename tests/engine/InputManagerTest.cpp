@@ -126,3 +126,55 @@ TEST(InputEvents, FreshEventsHoldTheirDefaults) {
 }
 
 } // namespace
+
+// A game that asks for nothing gets the events above; one that asks for
+// button and close events gets them on top, and the held-key report stays.
+TEST_F(InputTest, ButtonAndCloseEventsComeOnlyWhenAskedFor) {
+    struct Case {
+        bool mouseButtons;
+        bool closeRequest;
+        Lines expected;
+    };
+    // Button 2 pressed and let go, button 1 pressed, a close request, button 2 again.
+    const Case cases[] = {
+        {false, false, {"mouse -1 1", "mouse -1 1", "mouse -1 1", "mouse 1 1"}},
+        {true, false, {"mouse 2 1", "mouse 2 3", "mouse 1 1", "mouse 2 1", "mouse 1 1"}},
+        {false, true, {"mouse -1 1", "mouse -1 1", "close -1 -1", "mouse -1 1", "mouse 1 1"}},
+        {true, true, {"mouse 2 1", "mouse 2 3", "mouse 1 1", "close -1 -1", "mouse 2 1", "mouse 1 1"}},
+    };
+    for (const Case& c : cases) {
+        script->reset();
+        ql::InputReports reports;
+        reports.mouseButtons = c.mouseButtons;
+        reports.closeRequest = c.closeRequest;
+        ql::InputManager::getInstance().setReports(reports);
+        script->pressButton(2);
+        script->releaseButton(2);
+        script->pressButton(1);
+        script->requestClose();
+        script->pressButton(2);
+        EXPECT_EQ(poll(), c.expected) << "buttons " << c.mouseButtons << ", close " << c.closeRequest;
+    }
+}
+
+TEST_F(InputTest, EveryHeldKeyAndButtonCanBeAskedFor) {
+    ql::InputManager& input = ql::InputManager::getInstance();
+    EXPECT_TRUE(input.keysDown().empty());
+    script->pressKey(ql::key::PAUSE);
+    script->pressKey(ql::key::LEFT_SHIFT);
+    script->pressKey(ql::key::A);
+    script->pressButton(4);
+    script->pressButton(1);
+    EXPECT_EQ(input.keysDown(), (std::vector<int>{ql::key::A, ql::key::LEFT_SHIFT, ql::key::PAUSE}));
+    EXPECT_EQ(input.buttonsDown(), (std::vector<int>{1, 4}));
+    EXPECT_TRUE(input.isKeyDown(ql::key::LEFT_SHIFT));
+    EXPECT_FALSE(input.isKeyDown(ql::key::RIGHT_SHIFT));
+    // Numbers no key has are never down, whatever a source says about them.
+    script->pressKey(ql::key::LAST + 1);
+    script->pressKey(ql::key::UNKNOWN);
+    EXPECT_FALSE(input.isKeyDown(ql::key::LAST + 1));
+    EXPECT_FALSE(input.isKeyDown(ql::key::UNKNOWN));
+    EXPECT_FALSE(input.isButtonDown(5));
+    script->releaseKey(ql::key::A);
+    EXPECT_EQ(input.keysDown(), (std::vector<int>{ql::key::LEFT_SHIFT, ql::key::PAUSE}));
+}

@@ -77,6 +77,9 @@ void resetProcess() {
     game.setStepCount(0);
     game.setClock(nullptr);
     game.setAfterDraw(nullptr);
+    // The engine's own settings and input as a game that sets nothing has them.
+    game.configure(ql::Settings());
+    ql::InputManager::getInstance().setReports(ql::InputReports());
     ql::LogManager::getInstance().setFlush(false);
     ql::LogManager::getInstance().setProgram(ql::PROGRAM_NAME);
     ql::InputManager::getInstance().setSource(nullptr);
