@@ -4,6 +4,7 @@
 #include "Color.h"
 #include "FileCheck.h"
 #include "LogManager.h"
+#include "WindowFit.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -122,14 +123,52 @@ StartResult DisplayManager::configure(const Settings& settings) {
 }
 
 void DisplayManager::openWindow() {
-    window = std::make_unique<sf::RenderWindow>(
-        sf::VideoMode(static_cast<unsigned>(windowWidth), static_cast<unsigned>(windowHeight), 32),
-        sf::String::fromUtf8(title.begin(), title.end()), WINDOW_STYLE, sf::ContextSettings());
+    const sf::VideoMode screen = sf::VideoMode::getDesktopMode();
+    const WindowPlacement place = fitWindow(windowWidth, windowHeight, static_cast<int>(screen.width),
+                                            static_cast<int>(screen.height));
+    const sf::String shownTitle = sf::String::fromUtf8(title.begin(), title.end());
+    if (!window) window = std::make_unique<sf::RenderWindow>();
+    if (fullScreen)
+        window->create(screen, shownTitle, sf::Style::Fullscreen, sf::ContextSettings());
+    else
+        window->create(sf::VideoMode(static_cast<unsigned>(place.width), static_cast<unsigned>(place.height), 32),
+                       shownTitle, WINDOW_STYLE, sf::ContextSettings());
+    // Whole on the screen: the window system may otherwise put it partly
+    // below the screen's edge.
+    if (!fullScreen) window->setPosition(sf::Vector2i(place.left, place.top));
     window->setVerticalSyncEnabled(true);
     window->setMouseCursorVisible(false);
+    showPicture();
     // The window holds SFML's own connection now, so ours can go without
     // leaving the server clientless.
     windowSystem.close();
+}
+
+void DisplayManager::showPicture() {
+    // The picture's own pixels, whatever the window's size; a window of the
+    // picture's size gets exactly its default view.
+    sf::View view(sf::FloatRect(0.0f, 0.0f, static_cast<float>(windowWidth), static_cast<float>(windowHeight)));
+    if (fullScreen) {
+        const sf::Vector2u size = window->getSize();
+        const ScreenShare share =
+            letterbox(windowWidth, windowHeight, static_cast<int>(size.x), static_cast<int>(size.y));
+        view.setViewport(sf::FloatRect(share.left, share.top, share.width, share.height));
+    }
+    window->setView(view);
+}
+
+void DisplayManager::toggleFullScreen() {
+    if (!window) return;
+    batch.clear();
+    fullScreen = !fullScreen;
+    openWindow();
+    batchPrimed = false;
+}
+
+Vector DisplayManager::windowPixelToPicture(int x, int y) const {
+    if (!window) return Vector(static_cast<float>(x), static_cast<float>(y));
+    const sf::Vector2f mapped = window->mapPixelToCoords(sf::Vector2i(x, y));
+    return Vector(mapped.x, mapped.y);
 }
 
 bool DisplayManager::loadFont() {
@@ -139,6 +178,7 @@ bool DisplayManager::loadFont() {
 
 void DisplayManager::shutDown() {
     batch.clear();
+    fullScreen = false;
     if (window) {
         window->close();
         window.reset();

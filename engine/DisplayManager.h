@@ -100,6 +100,17 @@ public:
     void setRecorder(CellGrid* grid) { recorder = grid; }
     CellGrid* getRecorder() const { return recorder; }
 
+    /// Switches the open window between a window and the whole screen. Full
+    /// screen, the picture is scaled to fit with black bars; in a window it
+    /// is whole and centred, scaled down only when the screen is smaller.
+    /// Drawing coordinates stay the picture's own either way. Nothing
+    /// happens without a window.
+    void toggleFullScreen();
+    bool isFullScreen() const { return fullScreen; }
+    /// A window pixel (as mouse events give it) in the picture's own pixels,
+    /// which differ from the window's when the picture is scaled.
+    Vector windowPixelToPicture(int x, int y) const;
+
 private:
     DisplayManager();
 
@@ -115,6 +126,9 @@ private:
     int rows = GRID_ROWS;
 
     void openWindow();
+    // The view that draws the whole picture into the window as it is now.
+    void showPicture();
+    bool fullScreen = false;
     bool loadFont();
 
     void drawCellText(float x, float y, char character);

@@ -75,7 +75,10 @@ bool GlyphBatch::add(const sf::Glyph& glyph, unsigned characterSize, float x, fl
 void GlyphBatch::draw(sf::RenderTarget& target, const sf::Texture& texture) {
     if (vertices.empty()) return;
     const sf::View view = target.getView();
-    target.setView(identityProjection());
+    // Clip coordinates straight through, into the same part of the window.
+    sf::View straight = identityProjection();
+    straight.setViewport(view.getViewport());
+    target.setView(straight);
     sf::RenderStates states;
     states.texture = &texture;
     target.draw(vertices.data(), vertices.size(), sf::Triangles, states);

@@ -41,7 +41,8 @@ Vector WindowInputSource::mousePosition() const {
     sf::RenderWindow* window = DisplayManager::getInstance().getWindow();
     if (!window) return Vector();
     const sf::Vector2i position = sf::Mouse::getPosition(*window);
-    return Vector(static_cast<float>(position.x), static_cast<float>(position.y));
+    // In the picture's pixels: the window may show it scaled.
+    return DisplayManager::getInstance().windowPixelToPicture(position.x, position.y);
 }
 
 } // namespace ql

@@ -5,6 +5,7 @@
 #include "LevelParser.h"
 #include "LogManager.h"
 #include "ProgressClearing.h"
+#include "FullScreenKey.h"
 #include "ProgressRecorder.h"
 #include "ProgressStore.h"
 #include "StartupResources.h"
@@ -81,6 +82,7 @@ int main(int argc, char** argv) {
     ProgressStore progress(ProgressStore::defaultPath(), LevelParser::getInstance().levelCount);
     progress.load();
     new ProgressRecorder(progress);
+    new FullScreenKey;
     TitleMenu::putUp(&progress); // the title screen; it deletes itself on Enter
     game.run();
     // The log is closed, with every line, when its manager is destroyed at exit.

@@ -2,14 +2,15 @@
 # and the wait for the game's window. The caller sets "work" (a scratch
 # folder) and kills $xvfb_pid and $holder_pid when it ends.
 
-# Starts a fresh Xvfb and exports DISPLAY. The server reports its display
-# number once it accepts connections, so no client is needed to wait for it.
-# Only the server's start is tried again, never the program's.
+# start_display [WIDTHxHEIGHT]: starts a fresh Xvfb with a screen of that
+# size (1024x768 when not given) and exports DISPLAY. The server reports its
+# display number once it accepts connections, so no client is needed to wait
+# for it. Only the server's start is tried again, never the program's.
 start_display() {
-    local attempt
+    local attempt size="${1:-1024x768}"
     for attempt in 1 2 3; do
         rm -f "$work/display"
-        Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$work/display" 2> "$work/xvfb.err" &
+        Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3> "$work/display" 2> "$work/xvfb.err" &
         xvfb_pid=$!
         for _ in $(seq 1 100); do
             [ -s "$work/display" ] && break
