@@ -3,7 +3,9 @@
 #include "CellGrid.h"
 #include "Color.h"
 #include "FileCheck.h"
+#include "GlyphBatch.h"
 #include "LogManager.h"
+#include "WindowSystemConnection.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -42,7 +44,8 @@ DisplayManager& DisplayManager::getInstance() {
     return instance;
 }
 
-DisplayManager::DisplayManager() {
+DisplayManager::DisplayManager()
+    : windowSystem(std::make_unique<WindowSystemConnection>()), batch(std::make_unique<GlyphBatch>()) {
     setType("DisplayManager");
     if (const char* chosen = std::getenv("QUILLON_DRAW")) {
         if (std::strcmp(chosen, "cells") == 0) cellDrawing = CellDrawing::PER_CELL;
@@ -52,11 +55,13 @@ DisplayManager::DisplayManager() {
 
 DisplayManager::~DisplayManager() = default;
 
+const std::string& DisplayManager::getWindowFailure() const { return windowSystem->getFailure(); }
+
 int DisplayManager::startUp() {
     if (window) return 0;
     // Without a window system there is no window; the rest of start-up carries on.
-    if (!windowSystem.open()) {
-        LogManager::getInstance().writeLog("%s", windowSystem.getFailure().c_str());
+    if (!windowSystem->open()) {
+        LogManager::getInstance().writeLog("%s", windowSystem->getFailure().c_str());
         return -1;
     }
     window = std::make_unique<sf::RenderWindow>(
@@ -66,7 +71,7 @@ int DisplayManager::startUp() {
     window->setMouseCursorVisible(false);
     // The window holds SFML's own connection now, so ours can go without
     // leaving the server clientless.
-    windowSystem.close();
+    windowSystem->close();
     // A font path that is a directory or a FIFO would hang the font library.
     if (!isReadableFile(FONT_FILE_NAME) || !font.loadFromFile(FONT_FILE_NAME)) {
         // Without the font the window stays black: the log says why.
@@ -80,7 +85,7 @@ int DisplayManager::startUp() {
 }
 
 void DisplayManager::shutDown() {
-    batch.clear();
+    batch->clear();
     if (window) {
         window->close();
         window.reset();
@@ -142,7 +147,7 @@ void DisplayManager::batchCell(float x, float y, char character) {
     const bool printable = character >= '!' && character <= '~';
     if (printable) {
         const sf::Glyph& glyph = font.getGlyph(static_cast<sf::Uint32>(character), size, true);
-        if (batch.add(glyph, size, x, y, *sfmlColor(currentColor), *window)) return;
+        if (batch->add(glyph, size, x, y, *sfmlColor(currentColor), *window)) return;
     }
     flushCells();
     drawCellText(x, y, character);
@@ -185,7 +190,7 @@ int DisplayManager::drawString(const Vector& position, std::string text) {
 }
 
 void DisplayManager::flushCells() {
-    if (window && !batch.empty()) batch.draw(*window, font.getTexture(characterSize()));
+    if (window && !batch->empty()) batch->draw(*window, font.getTexture(characterSize()));
 }
 
 void DisplayManager::setCellDrawing(CellDrawing drawing) {

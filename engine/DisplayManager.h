@@ -3,11 +3,9 @@
 
 #include "Color.h"
 #include "Frame.h"
-#include "GlyphBatch.h"
 #include "Grid.h"
 #include "Manager.h"
 #include "Vector.h"
-#include "WindowSystemConnection.h"
 
 #include <SFML/Graphics.hpp>
 
@@ -17,6 +15,8 @@
 namespace ql {
 
 class CellGrid;
+class GlyphBatch;
+class WindowSystemConnection;
 
 /// Name of the font file, in the working directory.
 constexpr const char* FONT_FILE_NAME = "ql-font.ttf";
@@ -50,7 +50,7 @@ public:
     /// The cells' font (empty until startUp loads it).
     const sf::Font& getFont() const { return font; }
     /// Why startUp could not open a window, as one line; empty otherwise.
-    const std::string& getWindowFailure() const { return windowSystem.getFailure(); }
+    const std::string& getWindowFailure() const;
     int getWindowWidth() const { return windowWidth; }
     int getWindowHeight() const { return windowHeight; }
     int getColumns() const { return columns; }
@@ -90,7 +90,7 @@ private:
 
     sf::Font font;
     // Open from before the window is made until the window stands.
-    WindowSystemConnection windowSystem;
+    std::unique_ptr<WindowSystemConnection> windowSystem;
     std::unique_ptr<sf::RenderWindow> window;
     const int windowWidth = WINDOW_WIDTH;
     const int windowHeight = WINDOW_HEIGHT;
@@ -102,7 +102,7 @@ private:
 
     std::unique_ptr<sf::Text> cellText;
     CellDrawing cellDrawing = CellDrawing::BATCHED;
-    GlyphBatch batch;
+    std::unique_ptr<GlyphBatch> batch;
     // Whether the batch has fetched the glyphs a text's first layout fetches.
     bool batchPrimed = false;
     // The colour the cell text carries, mirrored for the recorder.

@@ -1,5 +1,6 @@
 #include "WorldManager.h"
 
+#include "BroadPhase.h"
 #include "DisplayManager.h"
 #include "EngineEvents.h"
 #include "LogManager.h"
@@ -15,12 +16,14 @@ WorldManager& WorldManager::getInstance() {
     return instance;
 }
 
-WorldManager::WorldManager() = default;
+WorldManager::WorldManager() : broadPhase(std::make_unique<BroadPhase>()) {}
+
+WorldManager::~WorldManager() = default;
 
 int WorldManager::startUp() {
     objects.clear();
     deletions.clear();
-    broadPhase.clear();
+    broadPhase->clear();
     if (const char* chosen = std::getenv("QUILLON_COLLISIONS")) {
         if (std::strcmp(chosen, "scan") == 0) search = CollisionSearch::SCAN;
         if (std::strcmp(chosen, "grid") == 0) search = CollisionSearch::GRID;
@@ -40,7 +43,7 @@ void WorldManager::shutDown() {
     for (int i = 0; i < objects.getCount(); ++i) objects[i]->worldEntries = 0;
     objects.clear();
     deletions.clear();
-    broadPhase.clear();
+    broadPhase->clear();
     ++resetCount;
     started = false;
 }
@@ -59,14 +62,14 @@ void WorldManager::insertObject(Object* object) {
     if (objects.insert(object) != 0) return;
     ++object->worldEntries;
     ++nextOrder;
-    if (search != CollisionSearch::SCAN) broadPhase.add(object, nextOrder);
+    if (search != CollisionSearch::SCAN) broadPhase->add(object, nextOrder);
 }
 
 int WorldManager::removeObject(Object* object) {
     // Objects that never entered the world (it was full) leave at once.
     if (object->worldEntries == 0 || objects.remove(object) != 0) return -1;
     --object->worldEntries;
-    if (search != CollisionSearch::SCAN) broadPhase.remove(object);
+    if (search != CollisionSearch::SCAN) broadPhase->remove(object);
     return 0;
 }
 
@@ -75,7 +78,7 @@ bool WorldManager::isInWorld(const Object* object) const {
 }
 
 void WorldManager::objectPlaced(const Object* object) {
-    if (search != CollisionSearch::SCAN) broadPhase.place(object);
+    if (search != CollisionSearch::SCAN) broadPhase->place(object);
 }
 
 void WorldManager::setCollisionSearch(CollisionSearch chosen) {
@@ -87,8 +90,8 @@ void WorldManager::setCollisionSearch(CollisionSearch chosen) {
 }
 
 void WorldManager::rebuildBroadPhase() {
-    broadPhase.clear();
-    for (int i = 0; i < objects.getCount(); ++i) broadPhase.add(objects[i], ++nextOrder);
+    broadPhase->clear();
+    for (int i = 0; i < objects.getCount(); ++i) broadPhase->add(objects[i], ++nextOrder);
 }
 
 int WorldManager::queueDelete(Object* object) {
@@ -113,9 +116,9 @@ int WorldManager::broadcast(const Event& event) {
 
 ObjectArray WorldManager::collisionsAt(const Object* object, const Vector& where) const {
     const Box moved = worldBox(object->getBox(), where);
-    if (search == CollisionSearch::SCAN || !broadPhase.isUsable()) return scanCollisions(object, moved);
+    if (search == CollisionSearch::SCAN || !broadPhase->isUsable()) return scanCollisions(object, moved);
     ObjectArray found;
-    if (!broadPhase.collisions(object, moved, found)) return scanCollisions(object, moved);
+    if (!broadPhase->collisions(object, moved, found)) return scanCollisions(object, moved);
     if (search == CollisionSearch::GRID) return found;
 
     ObjectArray scanned = scanCollisions(object, moved);

@@ -2,12 +2,15 @@
 #define QL_WORLD_MANAGER_H
 
 #include "Box.h"
-#include "BroadPhase.h"
 #include "Manager.h"
 #include "ObjectArray.h"
 
+#include <cstdint>
+#include <memory>
+
 namespace ql {
 
+class BroadPhase;
 class Event;
 class Object;
 
@@ -24,6 +27,7 @@ enum class CollisionSearch { SCAN, GRID, VERIFY };
 class WorldManager : public Manager {
 public:
     static WorldManager& getInstance();
+    ~WorldManager() override;
 
     /// Empties both lists and sizes boundary and view from the display grid.
     int startUp() override;
@@ -116,7 +120,7 @@ private:
     int deepestMove = 0;
     long long moveCalls = 0;
     // The grid only narrows the search, so a query may update its scratch.
-    mutable BroadPhase broadPhase;
+    std::unique_ptr<BroadPhase> broadPhase;
     CollisionSearch search = CollisionSearch::GRID;
     std::uint64_t nextOrder = 0;
     mutable long long searchMismatches = 0;
