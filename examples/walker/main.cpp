@@ -2,13 +2,13 @@
 // on the Quillon engine. Hold A or D to walk; Escape quits. Run it from a
 // folder holding "ql-font.ttf" (the build copies it there). It writes
 // "quillon.log" in that folder.
-#include <DisplayManager.h>
-#include <EngineEvents.h>
-#include <GameManager.h>
-#include <Keys.h>
-#include <LogManager.h>
-#include <Object.h>
-#include <WorldManager.h>
+#include <Quillon/DisplayManager.h>
+#include <Quillon/EngineEvents.h>
+#include <Quillon/GameManager.h>
+#include <Quillon/Keys.h>
+#include <Quillon/LogManager.h>
+#include <Quillon/Object.h>
+#include <Quillon/WorldManager.h>
 
 namespace {
 
