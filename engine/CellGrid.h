@@ -15,12 +15,15 @@ class CellGrid {
 public:
     CellGrid() { clear(); }
 
+    /// Forgets every cell: each holds a space and colour -1 again.
     void clear();
     /// Records a character at the cell nearest to a position in cells; a
     /// position off the grid is not recorded.
     void record(const Vector& position, char character, int color);
 
+    /// The character last recorded at a cell; a space for a cell never drawn or off the grid.
     char charAt(int column, int row) const;
+    /// The Color last recorded at a cell; -1 for a cell never drawn or off the grid.
     int colorAt(int column, int row) const;
     /// One row as text, trailing blanks kept.
     std::string rowText(int row) const;

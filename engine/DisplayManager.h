@@ -32,6 +32,7 @@ enum class CellDrawing { BATCHED, PER_CELL };
 /// (x × 12.8, y × 32).
 class DisplayManager : public Manager {
 public:
+    /// The one display manager, made on first use and destroyed at exit.
     static DisplayManager& getInstance();
     ~DisplayManager() override;
 
@@ -51,11 +52,17 @@ public:
     const sf::Font& getFont() const { return font; }
     /// Why startUp could not open a window, as one line; empty otherwise.
     const std::string& getWindowFailure() const;
+    /// The window's width in pixels (1024), with or without a window.
     int getWindowWidth() const { return windowWidth; }
+    /// The window's height in pixels (768).
     int getWindowHeight() const { return windowHeight; }
+    /// Columns of the grid (80).
     int getColumns() const { return columns; }
+    /// Rows of the grid (24).
     int getRows() const { return rows; }
+    /// A cell's width in pixels: window width / columns (12.8).
     float cellWidth() const;
+    /// A cell's height in pixels: window height / rows (32).
     float cellHeight() const;
     /// Character size used for every cell: 2 × the smaller cell side, truncated.
     unsigned characterSize() const;
@@ -78,11 +85,13 @@ public:
     /// BATCHED unless the environment's QUILLON_DRAW was "cells" at
     /// construction. Cells collected but not drawn yet are drawn first.
     void setCellDrawing(CellDrawing drawing);
+    /// How cells reach the window now (setCellDrawing).
     CellDrawing getCellDrawing() const { return cellDrawing; }
 
     /// Attaches a grid that records every cell drawn from now on (null
     /// detaches). Recording works with or without a window.
     void setRecorder(CellGrid* grid) { recorder = grid; }
+    /// The attached recorder (not owned), or null.
     CellGrid* getRecorder() const { return recorder; }
 
 private:

@@ -12,6 +12,7 @@ constexpr int FRAME_TIME = 33;
 /// or undersleep into the next, so the average period stays FRAME_TIME.
 class FramePacer {
 public:
+    /// A pacer reading and sleeping through clock (not owned: it must outlive the pacer).
     explicit FramePacer(FrameClock& clock) : clock(&clock) {}
 
     /// Sleeps FRAME_TIME - (now - frameStart) - frameCarry if that is positive,
@@ -21,6 +22,7 @@ public:
 
     /// How far the last sleep overran what was asked, in ms (negative: early).
     int getFrameCarry() const { return frameCarry; }
+    /// Forgets the carry, as before the first frame.
     void reset() { frameCarry = 0; }
 
 private:

@@ -26,6 +26,7 @@ enum class CollisionSearch { SCAN, GRID, VERIFY };
 /// objects it owns (Object::isOwnedByWorld).
 class WorldManager : public Manager {
 public:
+    /// The one world, made on first use and destroyed at exit.
     static WorldManager& getInstance();
     ~WorldManager() override;
 
@@ -63,6 +64,7 @@ public:
     /// Destroys every queued object, also those queued by a destructor during
     /// the pass, then empties the queue.
     void deleteQueued();
+    /// The objects queued for deletion at the end of this frame.
     const ObjectArray& pendingDeletions() const { return deletions; }
 
     /// Hands the event to every object of a copy of the list, in order.
@@ -77,10 +79,12 @@ public:
     /// environment variable QUILLON_COLLISIONS (scan, grid or verify), when
     /// set, chooses it again at every startUp.
     void setCollisionSearch(CollisionSearch search);
+    /// How collisionsAt searches now.
     CollisionSearch getCollisionSearch() const { return search; }
-    /// Searches in VERIFY mode whose two answers differed (each also logged),
-    /// and searches compared, since the last setCollisionSearch.
+    /// Searches in VERIFY mode whose two answers differed (each also logged)
+    /// since the last setCollisionSearch.
     long long getSearchMismatches() const { return searchMismatches; }
+    /// Searches made both ways in VERIFY mode since the last setCollisionSearch.
     long long getSearchesCompared() const { return searchesCompared; }
     /// The object's position or box changed. Called by Object only.
     void objectPlaced(const Object* object);
@@ -92,15 +96,20 @@ public:
     /// passed do not change the target.
     int moveObject(Object* object, Vector where);
 
+    /// The world's extent in cells (the grid, from startUp): leaving it sends EventOut.
     const Box& getBoundary() const { return boundary; }
+    /// The part of the world drawn, in cells: objects whose box meets it are drawn.
     const Box& getView() const { return view; }
 
     /// Counters of moveObject calls, for tests and measurements only (they
     /// change nothing): calls nested right now (0 outside any move), the
     /// deepest nesting and the number of calls since resetMoveCounters.
     int getMoveDepth() const { return moveDepth; }
+    /// The deepest nesting of moveObject since resetMoveCounters.
     int getDeepestMove() const { return deepestMove; }
+    /// moveObject calls since resetMoveCounters.
     long long getMoveCalls() const { return moveCalls; }
+    /// Starts counting the deepest nesting and the calls afresh.
     void resetMoveCounters() {
         deepestMove = moveDepth;
         moveCalls = 0;
