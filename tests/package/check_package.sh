@@ -7,9 +7,10 @@
 # Escape ends it with status 0, the log lands in the state directory and
 # nothing in the working folder), then, against the unpacked -dev package
 # alone, builds every example the package ships from an unrelated folder
-# with find_package(Quillon), and the walker with pkg-config too, and runs
-# each program built: its window appears, the walker walks into its wall,
-# and Escape ends it with status 0.
+# with find_package(Quillon), and the walker with pkg-config too, runs the
+# example's own tests if it has any (ctest), and runs each program built:
+# its window appears, the walker walks into its wall, and Escape ends it
+# with status 0 (every example ends on Escape).
 # Usage: tests/package/check_package.sh [build folder]
 set -uo pipefail
 root="$(cd "$(dirname "$0")/../.." && pwd)"
@@ -157,8 +158,17 @@ for example in "$root"/examples/*/; do
         { tail -n 30 "$work/$name.out"; fail "the example $name did not build against the -dev package"; }
     grep -q "Quillon_DIR:PATH=$dev/" "$source/build/CMakeCache.txt" ||
         fail "$name found an engine outside the unpacked package: $(grep Quillon_DIR "$source/build/CMakeCache.txt")"
-    program="$(find "$source/build" -maxdepth 1 -type f -executable | head -n1)"
+    # The program is named after its folder, or is the one program that is not a test.
+    program="$source/build/$name"
+    [ -x "$program" ] ||
+        program="$(find "$source/build" -maxdepth 1 -type f -executable | grep -viE 'test[s]?$' | head -n1)"
     [ -n "$program" ] || fail "the example $name built no program"
+    # An example with its own headless tests (enable_testing, add_test) runs them too.
+    if [ -f "$source/build/CTestTestfile.cmake" ]; then
+        ALSOFT_DRIVERS=null ctest --test-dir "$source/build" --output-on-failure > "$work/$name-tests.out" 2>&1 ||
+            { tail -n 30 "$work/$name-tests.out"; fail "the example $name's own tests failed"; }
+        echo "PASS: the example $name's own tests: $(grep -E 'tests passed' "$work/$name-tests.out")"
+    fi
     run_example "$name" "$source/build" "$program"
     echo "PASS: the example $name built against the unpacked -dev package with find_package and ran"
     built=$((built + 1))
