@@ -98,7 +98,8 @@ private:
     DisplayManager();
 
     sf::Font font;
-    // Open from before the window is made until the window stands.
+    // Open from before the window is made until the window stands. It and the
+    // batch are held by pointer: their headers are the engine's own, not installed.
     std::unique_ptr<WindowSystemConnection> windowSystem;
     std::unique_ptr<sf::RenderWindow> window;
     const int windowWidth = WINDOW_WIDTH;

@@ -128,7 +128,8 @@ private:
     int moveDepth = 0;
     int deepestMove = 0;
     long long moveCalls = 0;
-    // The grid only narrows the search, so a query may update its scratch.
+    // The grid only narrows the search, so a const query may update its
+    // scratch (through the pointer). Held by pointer: the header is not installed.
     std::unique_ptr<BroadPhase> broadPhase;
     CollisionSearch search = CollisionSearch::GRID;
     std::uint64_t nextOrder = 0;
