@@ -9,11 +9,15 @@ namespace ql {
 /// (horizontal) and downwards (vertical), in cells. An object's box is
 /// relative to its position; worldBox places it.
 struct Box {
+    /// Top-left corner, in cells.
     Vector corner;
+    /// Extent to the right of the corner, in cells.
     float horizontal = 0.0f;
+    /// Extent below the corner, in cells.
     float vertical = 0.0f;
 
     Box() = default;
+    /// A box with its top-left corner and its extents, in cells.
     Box(const Vector& corner, float horizontal, float vertical)
         : corner(corner),
           horizontal(horizontal),

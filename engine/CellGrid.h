@@ -23,6 +23,7 @@ class CellGrid {
 public:
     explicit CellGrid(int columns = GRID_COLUMNS, int rows = GRID_ROWS);
 
+    /// Forgets every cell: each holds a space and colour -1 again.
     void clear();
     /// Records a character at the cell nearest to a position in cells; a
     /// position off the grid is not recorded.
@@ -32,6 +33,7 @@ public:
     int getRows() const { return rows; }
     /// The last character drawn in the cell (a space for none or off the grid).
     char charAt(int column, int row) const;
+    /// The Color last recorded at a cell; -1 for a cell never drawn or off the grid.
     int colorAt(int column, int row) const;
     /// Every glyph drawn in the cell since the last clear, oldest first;
     /// spaces, which the window does not draw, are left out.

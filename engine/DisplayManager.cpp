@@ -3,8 +3,10 @@
 #include "CellGrid.h"
 #include "Color.h"
 #include "FileCheck.h"
+#include "GlyphBatch.h"
 #include "LogManager.h"
 #include "WindowFit.h"
+#include "WindowSystemConnection.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -58,7 +60,8 @@ DisplayManager& DisplayManager::getInstance() {
     return instance;
 }
 
-DisplayManager::DisplayManager() {
+DisplayManager::DisplayManager()
+    : windowSystem(std::make_unique<WindowSystemConnection>()), batch(std::make_unique<GlyphBatch>()) {
     setType("DisplayManager");
     if (const char* chosen = std::getenv("QUILLON_DRAW")) {
         if (std::strcmp(chosen, "cells") == 0) cellDrawing = CellDrawing::PER_CELL;
@@ -68,11 +71,13 @@ DisplayManager::DisplayManager() {
 
 DisplayManager::~DisplayManager() = default;
 
+const std::string& DisplayManager::getWindowFailure() const { return windowSystem->getFailure(); }
+
 int DisplayManager::startUp() {
     if (window) return 0;
     // Without a window system there is no window; the rest of start-up carries on.
-    if (!windowSystem.open()) {
-        LogManager::getInstance().writeLog("%s", windowSystem.getFailure().c_str());
+    if (!windowSystem->open()) {
+        LogManager::getInstance().writeLog("%s", windowSystem->getFailure().c_str());
         return -1;
     }
     openWindow();
@@ -98,9 +103,9 @@ StartResult DisplayManager::startUpChecked() {
         return StartResult::failure(reason);
     }
     if (!window) {
-        if (!windowSystem.open()) {
-            LogManager::getInstance().writeLog("%s", windowSystem.getFailure().c_str());
-            return StartResult::failure(windowSystem.getFailure());
+        if (!windowSystem->open()) {
+            LogManager::getInstance().writeLog("%s", windowSystem->getFailure().c_str());
+            return StartResult::failure(windowSystem->getFailure());
         }
         openWindow();
     }
@@ -141,7 +146,7 @@ void DisplayManager::openWindow() {
     showPicture();
     // The window holds SFML's own connection now, so ours can go without
     // leaving the server clientless.
-    windowSystem.close();
+    windowSystem->close();
 }
 
 void DisplayManager::showPicture() {
@@ -159,7 +164,7 @@ void DisplayManager::showPicture() {
 
 void DisplayManager::toggleFullScreen() {
     if (!window) return;
-    batch.clear();
+    batch->clear();
     fullScreen = !fullScreen;
     openWindow();
     batchPrimed = false;
@@ -177,7 +182,7 @@ bool DisplayManager::loadFont() {
 }
 
 void DisplayManager::shutDown() {
-    batch.clear();
+    batch->clear();
     fullScreen = false;
     if (window) {
         window->close();
@@ -240,7 +245,7 @@ void DisplayManager::batchCell(float x, float y, char character) {
     const bool printable = character >= '!' && character <= '~';
     if (printable) {
         const sf::Glyph& glyph = font.getGlyph(static_cast<sf::Uint32>(character), size, true);
-        if (batch.add(glyph, size, x, y, *sfmlColor(currentColor), *window)) return;
+        if (batch->add(glyph, size, x, y, *sfmlColor(currentColor), *window)) return;
     }
     flushCells();
     drawCellText(x, y, character);
@@ -303,7 +308,7 @@ int DisplayManager::drawText(const Vector& position, const std::string& text, Te
 }
 
 void DisplayManager::flushCells() {
-    if (window && !batch.empty()) batch.draw(*window, font.getTexture(characterSize()));
+    if (window && !batch->empty()) batch->draw(*window, font.getTexture(characterSize()));
 }
 
 void DisplayManager::setCellDrawing(CellDrawing drawing) {

@@ -3,14 +3,12 @@
 
 #include "Color.h"
 #include "Frame.h"
-#include "GlyphBatch.h"
 #include "Grid.h"
 #include "Manager.h"
 #include "Settings.h"
 #include "StartResult.h"
 #include "TextAlign.h"
 #include "Vector.h"
-#include "WindowSystemConnection.h"
 
 #include <SFML/Graphics.hpp>
 
@@ -20,6 +18,8 @@
 namespace ql {
 
 class CellGrid;
+class GlyphBatch;
+class WindowSystemConnection;
 
 /// How cells reach the window. BATCHED collects a frame's cells and draws
 /// them in one call when the frame is presented, with the same pixels as
@@ -32,6 +32,7 @@ enum class CellDrawing { BATCHED, PER_CELL };
 /// cells and are not rounded: a cell's pixel position is (x × 12.8, y × 32).
 class DisplayManager : public Manager {
 public:
+    /// The one display manager, made on first use and destroyed at exit.
     static DisplayManager& getInstance();
     ~DisplayManager() override;
 
@@ -59,12 +60,18 @@ public:
     /// The cells' font (empty until startUp loads it).
     const sf::Font& getFont() const { return font; }
     /// Why startUp could not open a window, as one line; empty otherwise.
-    const std::string& getWindowFailure() const { return windowSystem.getFailure(); }
+    const std::string& getWindowFailure() const;
+    /// The window's width in pixels (1024), with or without a window.
     int getWindowWidth() const { return windowWidth; }
+    /// The window's height in pixels (768).
     int getWindowHeight() const { return windowHeight; }
+    /// Columns of the grid (80).
     int getColumns() const { return columns; }
+    /// Rows of the grid (24).
     int getRows() const { return rows; }
+    /// A cell's width in pixels: window width / columns (12.8).
     float cellWidth() const;
+    /// A cell's height in pixels: window height / rows (32).
     float cellHeight() const;
     /// Character size used for every cell: 2 × the smaller cell side, truncated.
     unsigned characterSize() const;
@@ -93,11 +100,13 @@ public:
     /// BATCHED unless the environment's QUILLON_DRAW was "cells" at
     /// construction. Cells collected but not drawn yet are drawn first.
     void setCellDrawing(CellDrawing drawing);
+    /// How cells reach the window now (setCellDrawing).
     CellDrawing getCellDrawing() const { return cellDrawing; }
 
     /// Attaches a grid that records every cell drawn from now on (null
     /// detaches). Recording works with or without a window.
     void setRecorder(CellGrid* grid) { recorder = grid; }
+    /// The attached recorder (not owned), or null.
     CellGrid* getRecorder() const { return recorder; }
 
     /// Switches the open window between a window and the whole screen. Full
@@ -115,8 +124,9 @@ private:
     DisplayManager();
 
     sf::Font font;
-    // Open from before the window is made until the window stands.
-    WindowSystemConnection windowSystem;
+    // Open from before the window is made until the window stands. It and the
+    // batch are held by pointer: their headers are the engine's own, not installed.
+    std::unique_ptr<WindowSystemConnection> windowSystem;
     std::unique_ptr<sf::RenderWindow> window;
     std::string title = WINDOW_TITLE;
     std::string fontPath = FONT_FILE_NAME;
@@ -136,7 +146,7 @@ private:
 
     std::unique_ptr<sf::Text> cellText;
     CellDrawing cellDrawing = CellDrawing::BATCHED;
-    GlyphBatch batch;
+    std::unique_ptr<GlyphBatch> batch;
     // Whether the batch has fetched the glyphs a text's first layout fetches.
     bool batchPrimed = false;
     // The colour the cell text carries, mirrored for the recorder.

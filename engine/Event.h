@@ -19,7 +19,9 @@ public:
     explicit Event(const char* eventType) : type(eventType) {}
     virtual ~Event() = default;
 
+    /// Names the event's kind: the engine's start with "ql::", a game's own are plain words.
     void setType(const std::string& newType) { type = newType; }
+    /// The kind of event, which receivers compare with each class's TYPE.
     const std::string& getType() const { return type; }
     /// Whether getType() is this text. Every handler asks it of every event it
     /// gets, so the lengths are compared first (a literal's length is known

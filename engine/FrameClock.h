@@ -10,6 +10,7 @@ public:
     virtual ~FrameClock() = default;
     /// Milliseconds since some fixed point; never wraps during a run.
     virtual long long nowMs() = 0;
+    /// Sleeps about this many milliseconds; returns at once for 0 or less.
     virtual void sleepMs(int milliseconds) = 0;
 };
 
@@ -17,6 +18,7 @@ public:
 class SystemFrameClock : public FrameClock {
 public:
     long long nowMs() override;
+    /// Sleeps at least this many milliseconds (not for 0 or less).
     void sleepMs(int milliseconds) override;
 };
 

@@ -12,6 +12,8 @@ constexpr int FRAME_TIME = 33;
 /// or undersleep into the next, so the average period stays FRAME_TIME.
 class FramePacer {
 public:
+    /// A pacer reading and sleeping through clock (not owned: it must outlive
+    /// the pacer), frameTime ms a frame.
     explicit FramePacer(FrameClock& clock, int frameTime = FRAME_TIME)
         : clock(&clock),
           frameTime(frameTime) {}
@@ -23,6 +25,7 @@ public:
 
     /// How far the last sleep overran what was asked, in ms (negative: early).
     int getFrameCarry() const { return frameCarry; }
+    /// Forgets the carry, as before the first frame.
     void reset() { frameCarry = 0; }
     int getFrameTime() const { return frameTime; }
 

@@ -17,6 +17,7 @@ class InputSource;
 /// Brings the engine up and runs the fixed-rate frame loop.
 class GameManager : public Manager {
 public:
+    /// The one game manager, made on first use and destroyed at exit.
     static GameManager& getInstance();
 
     /// Starts the log (writing "I STARTED"), display, world and input
@@ -63,14 +64,18 @@ public:
     /// there; the game itself never sets it.
     void setAfterDraw(std::function<void()> hook) { afterDraw = std::move(hook); }
 
+    /// True ends run after the frame in progress (drawn, shown and paced).
     void setGameOver(bool value) { gameOver = value; }
+    /// Whether run ends after this frame.
     bool getGameOver() const { return gameOver; }
     /// Number of the next frame (the payload of its step event).
     int getStepCount() const { return stepCount; }
+    /// Sets the number the next frame's step event carries (tools resuming a replay).
     void setStepCount(int value) { stepCount = value; }
 
     /// Paces with this clock instead of the system's (not owned; null restores it).
     void setClock(FrameClock* clock);
+    /// The pacing arithmetic, to read its frame carry.
     const FramePacer& getPacer() const { return pacer; }
 
 private:

@@ -23,6 +23,7 @@ struct InputReports {
 /// each one at once. Key numbers are SFML's, unchanged (Keys.h names those in use).
 class InputManager : public Manager {
 public:
+    /// The one input manager, made on first use and destroyed at exit.
     static InputManager& getInstance();
 
     /// -1 unless the display manager has started; otherwise turns key repeat

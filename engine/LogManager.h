@@ -28,6 +28,7 @@ constexpr int REPEATS_WRITTEN = 100;
 /// message arrives or the log closes.
 class LogManager : public Manager {
 public:
+    /// The one log manager, made on first use; at exit it closes the file.
     static LogManager& getInstance();
     ~LogManager() override;
 
@@ -47,12 +48,14 @@ public:
         filePath = path;
         pathReported.clear();
     }
+    /// Where the next startUp opens the log (setFilePath, setProgram).
     const std::string& getFilePath() const { return filePath; }
 
     /// Names the program: its lines on stderr start with "<name>: " and its
     /// log is "<name>.log" in the working directory. Each tool calls it
     /// first thing, so it never empties the game's "quillon.log".
     void setProgram(const std::string& name);
+    /// The program's name (setProgram); "quillon" by default.
     const std::string& getProgram() const { return program; }
 
     /// Why the last startUp opened no log, as one line; empty when it did.

@@ -16,8 +16,11 @@ public:
     /// The base clears the started flag.
     virtual void shutDown();
 
+    /// Names the manager ("GameManager" ...); each sets its own when made.
     void setType(const std::string& newType) { type = newType; }
+    /// The manager's name, as setType gave it.
     const std::string& getType() const { return type; }
+    /// True from a successful startUp to shutDown.
     bool isStarted() const { return started; }
 
 protected:
@@ -25,7 +28,9 @@ protected:
     Manager(const Manager&) = delete;
     Manager& operator=(const Manager&) = delete;
 
+    /// The manager's name (getType).
     std::string type;
+    /// Set by startUp, cleared by shutDown (isStarted).
     bool started = false;
 };
 

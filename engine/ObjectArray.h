@@ -17,8 +17,11 @@ constexpr int MAX_OBJECTS = 5000;
 /// level's objects in the order they came) moves nothing.
 class ObjectArray {
 public:
+    /// An empty list.
     ObjectArray();
+    /// A copy of the count and the used entries (the objects are not copied).
     ObjectArray(const ObjectArray& other);
+    /// Copies the count and the used entries (the objects are not copied).
     ObjectArray& operator=(const ObjectArray& other);
 
     /// Appends the pointer (duplicates allowed). -1 when full, else 0.
@@ -34,9 +37,13 @@ public:
     int remove(Object* object);
     /// True when the pointer is one of the entries.
     bool contains(const Object* object) const;
+    /// Forgets every entry (the objects stay as they are).
     void clear() { first = count = 0; }
+    /// True without entries.
     bool isEmpty() const { return count == 0; }
+    /// True at MAX_OBJECTS entries: insert then fails.
     bool isFull() const { return count == MAX_OBJECTS; }
+    /// Number of entries.
     int getCount() const { return count; }
     /// Entry at index, 0 <= index < getCount().
     Object* operator[](int index) const { return items[first + index]; }

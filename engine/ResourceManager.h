@@ -20,6 +20,7 @@ constexpr int MAX_SOUNDS = 128;
 /// play. Works from its construction: the game never calls startUp.
 class ResourceManager : public Manager {
 public:
+    /// The one resource manager, made on first use; at exit it frees every sprite and sound.
     static ResourceManager& getInstance();
     ~ResourceManager() override;
 
@@ -43,6 +44,7 @@ public:
     int loadSprite(std::string path, std::string name);
     /// The first sprite registered under name (case-sensitive), or null.
     Sprite* getSprite(std::string name) const;
+    /// Sprites registered so far.
     int getSpriteCount() const { return spriteCount; }
 
     /// Loads an audio file into the next free entry. -1 when the table is
@@ -50,6 +52,7 @@ public:
     int loadSound(std::string path, std::string name);
     /// The first sound loaded under name, or null.
     sf::Sound* getSound(std::string name);
+    /// Sounds loaded so far.
     int getSoundCount() const { return soundCount; }
 
     /// Plays a sound once, not looping, if it is loaded. Tells the observer,

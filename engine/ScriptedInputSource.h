@@ -19,11 +19,17 @@ public:
     bool isButtonPressed(int button) const override { return buttonsDown.count(button) != 0; }
     Vector mousePosition() const override { return mouse; }
 
+    /// Queues a key press (SFML's key number, ql::key) and holds the key down.
     void pressKey(int key);
+    /// Queues a key release and lets the key go.
     void releaseKey(int key);
+    /// Queues a mouse button press (0 left, 1 right, 2 middle...) and holds it down.
     void pressButton(int button);
+    /// Queues a mouse button release and lets the button go.
     void releaseButton(int button);
+    /// Moves the pointer to a position in window pixels and queues the move.
     void moveMouse(const Vector& pixels);
+    /// Queues any window event, as the window would deliver it.
     void queueEvent(const sf::Event& event) { pending.push_back(event); }
     /// Queues the window's close request, as its close button would.
     void requestClose();

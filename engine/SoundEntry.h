@@ -13,8 +13,11 @@ namespace ql {
 /// device then meets a handful of them, not 256. Slots never move and keep
 /// their objects, so a pointer to the sound stays valid for the whole run.
 struct SoundEntry {
+    /// The decoded sound; null until a load first uses the slot.
     std::unique_ptr<sf::SoundBuffer> buffer;
+    /// Plays buffer; null until a load first uses the slot. Owned by the slot: callers keep plain pointers.
     std::unique_ptr<sf::Sound> sound;
+    /// The name it was loaded under; empty while the slot is free.
     std::string name;
 };
 

@@ -25,16 +25,26 @@ public:
     /// what every draw reads.
     const Frame& frameAt(int index) const;
 
+    /// Characters in each row of every frame.
     int getWidth() const { return width; }
+    /// Rows of every frame.
     int getHeight() const { return height; }
+    /// Frames the sprite has room for.
     int getFrameCapacity() const { return frameCapacity; }
+    /// Frames stored so far.
     int getFrameCount() const { return frameCount; }
+    /// The Color every frame is drawn in.
     int getColor() const { return color; }
+    /// The name the resource manager registered it under.
     const std::string& getName() const { return name; }
 
+    /// Sets the frames' width in characters (the sprite reader does).
     void setWidth(int value) { width = value; }
+    /// Sets the frames' height in rows.
     void setHeight(int value) { height = value; }
+    /// Sets the Color the frames are drawn in.
     void setColor(int value) { color = value; }
+    /// Sets the name getSprite finds it by.
     void setName(const std::string& value) { name = value; }
 
 private:

@@ -1,5 +1,6 @@
 #include "WorldManager.h"
 
+#include "BroadPhase.h"
 #include "DisplayManager.h"
 #include "EngineEvents.h"
 #include "LogManager.h"
@@ -15,13 +16,15 @@ WorldManager& WorldManager::getInstance() {
     return instance;
 }
 
-WorldManager::WorldManager() = default;
+WorldManager::WorldManager() : broadPhase(std::make_unique<BroadPhase>()) {}
+
+WorldManager::~WorldManager() = default;
 
 int WorldManager::startUp() {
     objects.clear();
     deletions.clear();
     queued.clear();
-    broadPhase.clear();
+    broadPhase->clear();
     if (const char* chosen = std::getenv("QUILLON_COLLISIONS")) {
         if (std::strcmp(chosen, "scan") == 0) search = CollisionSearch::SCAN;
         if (std::strcmp(chosen, "grid") == 0) search = CollisionSearch::GRID;
@@ -42,7 +45,7 @@ void WorldManager::shutDown() {
     objects.clear();
     deletions.clear();
     queued.clear();
-    broadPhase.clear();
+    broadPhase->clear();
     ++resetCount;
     started = false;
 }
@@ -61,14 +64,14 @@ void WorldManager::insertObject(Object* object) {
     if (objects.insert(object) != 0) return;
     ++object->worldEntries;
     ++nextOrder;
-    if (search != CollisionSearch::SCAN) broadPhase.add(object, nextOrder);
+    if (search != CollisionSearch::SCAN) broadPhase->add(object, nextOrder);
 }
 
 int WorldManager::removeObject(Object* object) {
     // Objects that never entered the world (it was full) leave at once.
     if (object->worldEntries == 0 || objects.remove(object) != 0) return -1;
     --object->worldEntries;
-    if (search != CollisionSearch::SCAN) broadPhase.remove(object);
+    if (search != CollisionSearch::SCAN) broadPhase->remove(object);
     return 0;
 }
 
@@ -77,7 +80,7 @@ bool WorldManager::isInWorld(const Object* object) const {
 }
 
 void WorldManager::objectPlaced(const Object* object) {
-    if (search != CollisionSearch::SCAN) broadPhase.place(object);
+    if (search != CollisionSearch::SCAN) broadPhase->place(object);
 }
 
 void WorldManager::setCollisionSearch(CollisionSearch chosen) {
@@ -89,8 +92,8 @@ void WorldManager::setCollisionSearch(CollisionSearch chosen) {
 }
 
 void WorldManager::rebuildBroadPhase() {
-    broadPhase.clear();
-    for (int i = 0; i < objects.getCount(); ++i) broadPhase.add(objects[i], ++nextOrder);
+    broadPhase->clear();
+    for (int i = 0; i < objects.getCount(); ++i) broadPhase->add(objects[i], ++nextOrder);
 }
 
 int WorldManager::queueDelete(Object* object) {
@@ -122,7 +125,7 @@ ObjectArray WorldManager::collisionsAt(const Object* object, const Vector& where
     // place: a copy of the list would be made on every move.
     ObjectArray found;
     const bool gridAnswered =
-        search != CollisionSearch::SCAN && broadPhase.isUsable() && broadPhase.collisions(object, moved, found);
+        search != CollisionSearch::SCAN && broadPhase->isUsable() && broadPhase->collisions(object, moved, found);
     if (!gridAnswered) {
         scanCollisions(object, moved, found);
         return found;

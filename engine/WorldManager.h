@@ -2,14 +2,16 @@
 #define QL_WORLD_MANAGER_H
 
 #include "Box.h"
-#include "BroadPhase.h"
 #include "Manager.h"
 #include "ObjectArray.h"
 
+#include <cstdint>
+#include <memory>
 #include <unordered_set>
 
 namespace ql {
 
+class BroadPhase;
 class Event;
 class Object;
 
@@ -25,7 +27,9 @@ enum class CollisionSearch { SCAN, GRID, VERIFY };
 /// objects it owns (Object::isOwnedByWorld).
 class WorldManager : public Manager {
 public:
+    /// The one world, made on first use and destroyed at exit.
     static WorldManager& getInstance();
+    ~WorldManager() override;
 
     /// Empties both lists and sizes boundary and view from the display grid.
     int startUp() override;
@@ -61,6 +65,7 @@ public:
     /// Destroys every queued object, also those queued by a destructor during
     /// the pass, then empties the queue.
     void deleteQueued();
+    /// The objects queued for deletion at the end of this frame.
     const ObjectArray& pendingDeletions() const { return deletions; }
 
     /// Hands the event to every object of a copy of the list, in order.
@@ -75,10 +80,12 @@ public:
     /// environment variable QUILLON_COLLISIONS (scan, grid or verify), when
     /// set, chooses it again at every startUp.
     void setCollisionSearch(CollisionSearch search);
+    /// How collisionsAt searches now.
     CollisionSearch getCollisionSearch() const { return search; }
-    /// Searches in VERIFY mode whose two answers differed (each also logged),
-    /// and searches compared, since the last setCollisionSearch.
+    /// Searches in VERIFY mode whose two answers differed (each also logged)
+    /// since the last setCollisionSearch.
     long long getSearchMismatches() const { return searchMismatches; }
+    /// Searches made both ways in VERIFY mode since the last setCollisionSearch.
     long long getSearchesCompared() const { return searchesCompared; }
     /// The object's position or box changed. Called by Object only.
     void objectPlaced(const Object* object);
@@ -90,15 +97,20 @@ public:
     /// passed do not change the target.
     int moveObject(Object* object, Vector where);
 
+    /// The world's extent in cells (the grid, from startUp): leaving it sends EventOut.
     const Box& getBoundary() const { return boundary; }
+    /// The part of the world drawn, in cells: objects whose box meets it are drawn.
     const Box& getView() const { return view; }
 
     /// Counters of moveObject calls, for tests and measurements only (they
     /// change nothing): calls nested right now (0 outside any move), the
     /// deepest nesting and the number of calls since resetMoveCounters.
     int getMoveDepth() const { return moveDepth; }
+    /// The deepest nesting of moveObject since resetMoveCounters.
     int getDeepestMove() const { return deepestMove; }
+    /// moveObject calls since resetMoveCounters.
     long long getMoveCalls() const { return moveCalls; }
+    /// Starts counting the deepest nesting and the calls afresh.
     void resetMoveCounters() {
         deepestMove = moveDepth;
         moveCalls = 0;
@@ -121,8 +133,9 @@ private:
     int moveDepth = 0;
     int deepestMove = 0;
     long long moveCalls = 0;
-    // The grid only narrows the search, so a query may update its scratch.
-    mutable BroadPhase broadPhase;
+    // The grid only narrows the search, so a const query may update its
+    // scratch (through the pointer). Held by pointer: the header is not installed.
+    std::unique_ptr<BroadPhase> broadPhase;
     CollisionSearch search = CollisionSearch::GRID;
     std::uint64_t nextOrder = 0;
     mutable long long searchMismatches = 0;

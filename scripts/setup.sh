@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(build-essential cmake pkg-config libsfml-dev libx11-dev libgtest-dev googletest
           xvfb xauth xdotool x11-utils imagemagick sox valgrind
-          clang libclang-rt-14-dev libbenchmark-dev lintian time)
+          clang libclang-rt-14-dev libbenchmark-dev lintian time doxygen)
 
 missing=()
 for package in "${packages[@]}"; do

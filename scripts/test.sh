@@ -2,8 +2,9 @@
 # Installs what is missing, then builds and runs every test twice: in the
 # release build and in the AddressSanitizer + UndefinedBehaviorSanitizer build
 # (which includes a short soak of every level under the sanitizers). Then
-# builds the Debian package, checks it with lintian, plays it unpacked and
-# builds the example against it (tests/package/check_package.sh). Then
+# builds the Debian packages (quillon, libquillon-dev), checks them with
+# lintian, plays the game unpacked and builds and runs every example against
+# the unpacked -dev package (tests/package/check_package.sh). Then
 # builds the file readers' fuzz targets with clang and runs each for about a
 # minute (QUILLON_FUZZ_SECONDS) after replaying their saved corpus.
 set -euo pipefail
@@ -22,7 +23,7 @@ for type in Release Sanitize; do
         ctest --test-dir "$build" -j"$jobs" --output-on-failure --timeout 600
 done
 
-echo "=== Debian package, unpacked and played; the example against it ==="
+echo "=== Debian packages, unpacked: the game played, every example built against libquillon-dev ==="
 "$root/tests/package/check_package.sh" "$root/build-test-release"
 
 echo "=== Fuzz targets (clang, libFuzzer) ==="

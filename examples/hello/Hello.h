@@ -4,13 +4,13 @@
 #ifndef HELLO_HELLO_H
 #define HELLO_HELLO_H
 
-#include <DisplayManager.h>
-#include <EngineEvents.h>
-#include <GameManager.h>
-#include <InputManager.h>
-#include <Keys.h>
-#include <Object.h>
-#include <Settings.h>
+#include <Quillon/DisplayManager.h>
+#include <Quillon/EngineEvents.h>
+#include <Quillon/GameManager.h>
+#include <Quillon/InputManager.h>
+#include <Quillon/Keys.h>
+#include <Quillon/Object.h>
+#include <Quillon/Settings.h>
 
 #include <string>
 

@@ -4,13 +4,13 @@
 #ifndef WALKER_ROOM_H
 #define WALKER_ROOM_H
 
-#include <DisplayManager.h>
-#include <EngineEvents.h>
-#include <GameManager.h>
-#include <Keys.h>
-#include <LogManager.h>
-#include <Object.h>
-#include <WorldManager.h>
+#include <Quillon/DisplayManager.h>
+#include <Quillon/EngineEvents.h>
+#include <Quillon/GameManager.h>
+#include <Quillon/Keys.h>
+#include <Quillon/LogManager.h>
+#include <Quillon/Object.h>
+#include <Quillon/WorldManager.h>
 
 namespace walker {
 

@@ -4,9 +4,9 @@
 // "quillon.log" in that folder. WalkerRoom.h holds the room and the walker.
 #include "WalkerRoom.h"
 
-#include <GameManager.h>
-#include <LogManager.h>
-#include <Settings.h>
+#include <Quillon/GameManager.h>
+#include <Quillon/LogManager.h>
+#include <Quillon/Settings.h>
 
 #include <cstdio>
 
