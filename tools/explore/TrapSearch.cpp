@@ -25,6 +25,12 @@ constexpr int LEAD_SHORTEST = 5;
 constexpr int LEAD_LONGEST = 60;
 /// Longest walk back to a replay frame where its player stood still.
 constexpr int WALK_LONGEST = 300;
+/// Longest wait there for the doors to be as the replay had them (a button
+/// walked over on the way back comes up again after its release time).
+constexpr int DOOR_WAIT_LONGEST = 150;
+/// Frames past the replay's own end given to a replay played on from a place
+/// walked back to.
+constexpr int REPLAY_SLACK = 30;
 /// Close enough to that place to play the replay on (cells).
 constexpr float ARRIVED = 0.3f;
 /// Random frames played on from an archived place.
@@ -40,6 +46,8 @@ constexpr float SAME_PLACE = 1.0f;
 /// Candidates this close (cells) to the area a confirmed trap kept the player in
 /// are the same trap.
 constexpr float SAME_TRAP = 1.0f;
+/// One part in this of the budget is kept for confirming candidates.
+constexpr long long CONFIRMING_SHARE = 3;
 
 } // namespace
 
@@ -143,6 +151,29 @@ int TrapSearch::standingAnchor(int rank) const {
     return chosen[std::min(chosen.size() - 1, static_cast<size_t>(std::max(rank, 0)))].second;
 }
 
+void TrapSearch::waitForDoors(int target, int end, KeyPlan& played) {
+    const LevelState& wanted = trajectoryStates[static_cast<size_t>(target)];
+    for (int i = 0; i < DOOR_WAIT_LONGEST && !probe.over() && probe.frame() < end; ++i) {
+        if (levelState().matches(wanted)) return;
+        stepAndWatch(0, played);
+    }
+}
+
+int TrapSearch::goBack(int rank, int end, KeyPlan& played) {
+    const int from = anchor(rank);
+    int stood = from;
+    while (stood > 0 && !trajectory[static_cast<size_t>(stood)].standing()) --stood;
+    if (!trajectory[static_cast<size_t>(stood)].standing()) return -1;
+    for (int k = from - 1; k >= stood && !probe.over() && probe.frame() < end; --k) {
+        const KeyPlan::Mask keys = k < solution.size() ? solution.at(k) : 0;
+        KeyPlan::Mask mirrored = keys & static_cast<KeyPlan::Mask>(~(KeyPlan::A | KeyPlan::D));
+        if (keys & KeyPlan::A) mirrored |= KeyPlan::D;
+        if (keys & KeyPlan::D) mirrored |= KeyPlan::A;
+        stepAndWatch(mirrored, played);
+    }
+    return stood;
+}
+
 bool TrapSearch::walkTo(int target, int end, KeyPlan& played) {
     const float goal = trajectory[static_cast<size_t>(target)].x;
     float lastX = playerPoint().x;
@@ -175,7 +206,7 @@ LevelProbe::Outcome TrapSearch::tryContinuation(const KeyPlan& prefix, Policy po
                                                 KeyPlan& played) {
     played = prefix;
     if (!replayPrefix(prefix)) return probe.current();
-    const int end = probe.frame() + horizon;
+    int end = probe.frame() + horizon;
     int lead = 0;
     if (policy == RANDOM_THEN_SUFFIX || policy == RANDOM_THEN_HOME)
         lead = LEAD_SHORTEST + static_cast<int>(random.below(LEAD_LONGEST - LEAD_SHORTEST + 1));
@@ -187,9 +218,18 @@ LevelProbe::Outcome TrapSearch::tryContinuation(const KeyPlan& prefix, Policy po
         if (policy == HOME || policy == RANDOM_THEN_HOME) {
             from = standingAnchor(rank);
             if (from < 0 || !walkTo(from, end, played)) return probe.current();
+            waitForDoors(from, end, played);
+        } else if (policy == BACK) {
+            from = goBack(rank, end, played);
+            if (from < 0 || !walkTo(from, end, played)) return probe.current();
+            waitForDoors(from, end, played);
         } else {
             from = anchor(rank);
         }
+        // Once back where the replay's player stood, the replay from there
+        // gets the frames it needs, however long the way back took.
+        if (policy == HOME || policy == RANDOM_THEN_HOME || policy == BACK)
+            end = std::max(end, probe.frame() + solutionFrames - from + REPLAY_SLACK);
         for (; !probe.over() && probe.frame() < end; ++from)
             stepAndWatch(from < solution.size() ? solution.at(from) : 0, played);
     }
@@ -228,9 +268,12 @@ bool TrapSearch::winsFrom(const KeyPlan& prefix, int tries, int horizon, bool& s
         // First the replay from the nearest frames and from the nearest
         // places its player stood still, then random play with and without
         // the replay after it, in turn.
-        static const Policy FIRST[] = {SUFFIX, HOME, SUFFIX, HOME};
-        static const Policy THEN[] = {RANDOM_THEN_SUFFIX, RANDOM, RANDOM_THEN_HOME};
-        Policy policy = tried < 4 ? FIRST[tried] : THEN[tried % 3];
+        // The way back the replay came comes fifth: after a detour past a
+        // pit, walking home falls in, and random play seldom jumps it.
+        static const Policy FIRST[] = {SUFFIX, HOME, SUFFIX, HOME, BACK};
+        static const Policy THEN[] = {RANDOM_THEN_SUFFIX, RANDOM, RANDOM_THEN_HOME, BACK};
+        const int firstCount = static_cast<int>(sizeof FIRST / sizeof FIRST[0]);
+        Policy policy = tried < firstCount ? FIRST[tried] : THEN[tried % 4];
         int rank = tried < 4 ? tried / 2 : static_cast<int>(random.below(3));
         const LevelProbe::Outcome outcome = tryContinuation(prefix, policy, rank, horizon, played);
         ++tried;
@@ -367,7 +410,8 @@ bool TrapSearch::overlapsKnownTrap(uint64_t state) const {
 TrapSearch::Finding TrapSearch::trapFinding(const KeyPlan& prefix, const ql::Vector& where, uint64_t state,
                                             int tries) const {
     Finding trap;
-    trap.kind = idea.trapAllowedAt(where.x, where.y) ? Finding::DECLARED_TRAP : Finding::TRAP;
+    trap.areas = idea.areasAt(where.x, where.y);
+    trap.kind = trap.areas.empty() ? Finding::TRAP : Finding::DECLARED_TRAP;
     trap.plan = prefix;
     trap.position = where;
     trap.tries = tries;
@@ -410,25 +454,50 @@ std::vector<TrapSearch::Finding> TrapSearch::run() {
     // dropping every run once it has used all the ideas, playing the replay on
     // wherever the player is where the replay's was (whatever the doors).
     if (!idea.requirements.empty()) archiveWins(KeyPlan(), settings.budget / 3, true);
-    while (probe.totalFrames() - start < settings.budget) {
-        if (trapsFound >= settings.maxTraps && (skipFound || idea.requirements.empty())) break;
+    // Sampling first, confirming after. Confirming one candidate (a long
+    // search that finds the way out, or not) can cost more than the whole
+    // budget: confirmed as they came, the first few candidates left the rest
+    // of a hard level unsearched. Now the states are sampled up to the share
+    // of the budget kept for confirming, and the candidates are confirmed
+    // after, those outside every trap-ok rectangle first.
+    const long long sampleUntil = start + settings.budget - settings.budget / CONFIRMING_SHARE;
+    std::vector<Candidate> candidates;
+    while (probe.totalFrames() < sampleUntil) {
         KeyPlan prefix;
         if (!sampleState(prefix)) continue;
         const ql::Vector where = probe.current().position;
         const uint64_t state = levelState().key();
-        if (nearKnownTrap(where, state)) continue;
         ++counts.states;
         seenLeft = seenRight = where.x;
         seenTop = seenBottom = where.y;
         bool survived = false;
         int tried = 0;
         if (winsFrom(prefix, settings.tries, horizon, survived, tried) || !survived) continue;
-        // Where its continuations went overlaps a known trap: the same trap.
-        if (overlapsKnownTrap(state)) continue;
         ++counts.candidates;
-        if (winsFrom(prefix, settings.confirmTries, 2 * horizon, survived, tried)) continue;
-        if (archiveSearchesWin(prefix)) continue;
-        const Finding trap = trapFinding(prefix, where, state, settings.tries + tried);
+        candidates.push_back(
+            {prefix, where, state, seenLeft, seenTop, seenRight, seenBottom, idea.trapAllowedAt(where.x, where.y)});
+    }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return !a.declared && b.declared; });
+    bool confirmedOne = false;
+    for (const Candidate& candidate : candidates) {
+        if (trapsFound >= settings.maxTraps) break;
+        if (nearKnownTrap(candidate.where, candidate.state)) continue;
+        seenLeft = candidate.left, seenTop = candidate.top, seenRight = candidate.right,
+        seenBottom = candidate.bottom;
+        // Where its continuations went overlaps a known trap: the same trap.
+        if (overlapsKnownTrap(candidate.state)) continue;
+        // Past the budget, the first candidate is still confirmed; the rest are counted.
+        if (confirmedOne && probe.totalFrames() - start >= settings.budget) {
+            ++(candidate.declared ? counts.declaredUnconfirmed : counts.unconfirmed);
+            continue;
+        }
+        confirmedOne = true;
+        bool survived = false;
+        int tried = 0;
+        if (winsFrom(candidate.prefix, settings.confirmTries, 2 * horizon, survived, tried)) continue;
+        if (archiveSearchesWin(candidate.prefix)) continue;
+        const Finding trap = trapFinding(candidate.prefix, candidate.where, candidate.state, settings.tries + tried);
         findings.push_back(trap);
         if (trap.kind == Finding::TRAP) ++trapsFound;
     }
