@@ -1,6 +1,7 @@
 #include "TrapSearch.h"
 
 #include "Cube.h"
+#include "GunEnemy.h"
 #include "LevelParser.h"
 #include "Physics.h"
 #include "SwitchedWall.h"
@@ -27,7 +28,7 @@ constexpr int LEAD_LONGEST = 60;
 constexpr int WALK_LONGEST = 300;
 /// Longest wait there for the doors to be as the replay had them (a button
 /// walked over on the way back comes up again after its release time).
-constexpr int DOOR_WAIT_LONGEST = 150;
+constexpr int DOOR_WAIT_LONGEST = 150; // more than a gun's beat
 /// Frames past the replay's own end given to a replay played on from a place
 /// walked back to.
 constexpr int REPLAY_SLACK = 30;
@@ -103,6 +104,9 @@ bool TrapSearch::LevelState::matches(const LevelState& other) const {
 
 void TrapSearch::recordTrajectory() {
     probe.restart();
+    hasGuns = false;
+    const ql::ObjectArray& objects = LevelParser::getInstance().levelObjects;
+    for (int i = 0; i < objects.getCount(); ++i) hasGuns = hasGuns || dynamic_cast<const GunEnemy*>(objects[i]);
     exitPosition = LevelParser::getInstance().exit.getPosition();
     trajectory.assign(1, playerPoint());
     trajectoryStates.assign(1, levelState());
@@ -154,7 +158,10 @@ int TrapSearch::standingAnchor(int rank) const {
 void TrapSearch::waitForDoors(int target, int end, KeyPlan& played) {
     const LevelState& wanted = trajectoryStates[static_cast<size_t>(target)];
     for (int i = 0; i < DOOR_WAIT_LONGEST && !probe.over() && probe.frame() < end; ++i) {
-        if (levelState().matches(wanted)) return;
+        // Guns fire on a fixed beat from the level's start: the replay from
+        // its frame target meets its bullets only a whole number of beats later.
+        const bool inBeat = !hasGuns || (probe.frame() - target) % FIRE_PERIOD == 0;
+        if (inBeat && levelState().matches(wanted)) return;
         stepAndWatch(0, played);
     }
 }
@@ -349,6 +356,13 @@ bool TrapSearch::archiveWins(const KeyPlan& prefix, long long frames, bool hunt)
                     replayed.insert(static_cast<long long>(place * 1000003u + a)).second)
                     from = static_cast<int>(a);
             if (from < 0) continue;
+            // Standing there, wait for the guns' beat the replay had; in the
+            // air the match serves only on the beat.
+            if (hasGuns && (probe.frame() - from) % FIRE_PERIOD != 0) {
+                if (!now.standing() || !trajectory[static_cast<size_t>(from)].standing()) continue;
+                while (!probe.over() && (probe.frame() - from) % FIRE_PERIOD != 0) stepAndWatch(0, played);
+                if (probe.over() || !levelState().matches(state)) continue;
+            }
             for (; !probe.over() && from < solution.size(); ++from) stepAndWatch(solution.at(from), played);
             for (int idle = 0; idle < 60 && !probe.over(); ++idle) stepAndWatch(0, played);
             if (probe.current().won()) {

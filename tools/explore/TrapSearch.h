@@ -117,7 +117,7 @@ private:
     /// The frame it stood at, or -1 when it never stood before.
     int goBack(int rank, int end, KeyPlan& played);
     /// Stands still until the doors are as the replay had them at frame
-    /// target (or a while has passed).
+    /// target, and the guns on the same beat (or a while has passed).
     void waitForDoors(int target, int end, KeyPlan& played);
     /// Walks to where the replay's player stood at frame target and stops
     /// there (jumping where a walk is stopped). False when it cannot.
@@ -164,6 +164,8 @@ private:
     /// levelState after each replay frame.
     std::vector<LevelState> trajectoryStates;
     ql::Vector exitPosition;
+    /// The level has guns: a replay played on must keep their beat.
+    bool hasGuns = false;
     ProgressKeys random;
     std::vector<Finding> findings;
     bool skipFound = false;
