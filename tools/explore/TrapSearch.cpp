@@ -47,6 +47,8 @@ constexpr float SAME_PLACE = 1.0f;
 /// Candidates this close (cells) to the area a confirmed trap kept the player in
 /// are the same trap.
 constexpr float SAME_TRAP = 1.0f;
+/// Ways out of earlier candidates tried on a candidate before confirming it.
+constexpr size_t ESCAPES_TRIED = 4;
 /// One part in this of the budget is kept for confirming candidates.
 constexpr long long CONFIRMING_SHARE = 3;
 
@@ -403,6 +405,34 @@ bool TrapSearch::sampleState(KeyPlan& prefix) {
     return !probe.over();
 }
 
+void TrapSearch::keepEscape(const Candidate& candidate) {
+    if (lastWin.size() <= candidate.prefix.size()) return;
+    Escape escape{candidate.where, candidate.state, KeyPlan()};
+    for (int i = candidate.prefix.size(); i < lastWin.size(); ++i) escape.keys.append(lastWin.at(i), 1);
+    escapes.push_back(escape);
+}
+
+bool TrapSearch::knownEscapeWins(const Candidate& candidate) {
+    std::vector<std::pair<float, size_t>> near;
+    for (size_t i = 0; i < escapes.size(); ++i)
+        if (escapes[i].state == candidate.state)
+            near.emplace_back(std::fabs(escapes[i].where.x - candidate.where.x) +
+                                  std::fabs(escapes[i].where.y - candidate.where.y),
+                              i);
+    std::sort(near.begin(), near.end());
+    for (size_t n = 0; n < near.size() && n < ESCAPES_TRIED; ++n) {
+        KeyPlan played = candidate.prefix;
+        if (!replayPrefix(played)) return false;
+        const KeyPlan& keys = escapes[near[n].second].keys;
+        for (int i = 0; i < keys.size() && !probe.over(); ++i) stepAndWatch(keys.at(i), played);
+        if (probe.current().won()) {
+            noteWin(played, probe.current());
+            return true;
+        }
+    }
+    return false;
+}
+
 bool TrapSearch::nearKnownTrap(const ql::Vector& position, uint64_t state) const {
     for (const Finding& finding : findings)
         if (finding.kind != Finding::SKIP && finding.state == state &&
@@ -506,11 +536,17 @@ std::vector<TrapSearch::Finding> TrapSearch::run() {
             ++(candidate.declared ? counts.declaredUnconfirmed : counts.unconfirmed);
             continue;
         }
+        // The way out of a candidate like it (the same cubes and doors, nearby)
+        // often serves: a cheap, certain answer when it wins.
+        if (knownEscapeWins(candidate)) continue;
         confirmedOne = true;
         bool survived = false;
         int tried = 0;
-        if (winsFrom(candidate.prefix, settings.confirmTries, 2 * horizon, survived, tried)) continue;
-        if (archiveSearchesWin(candidate.prefix)) continue;
+        if (winsFrom(candidate.prefix, settings.confirmTries, 2 * horizon, survived, tried) ||
+            archiveSearchesWin(candidate.prefix)) {
+            keepEscape(candidate);
+            continue;
+        }
         const Finding trap = trapFinding(candidate.prefix, candidate.where, candidate.state, settings.tries + tried);
         findings.push_back(trap);
         if (trap.kind == Finding::TRAP) ++trapsFound;

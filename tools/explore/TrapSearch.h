@@ -116,6 +116,17 @@ private:
     /// player stood still: the way back over the pits and steps it jumped.
     /// The frame it stood at, or -1 when it never stood before.
     int goBack(int rank, int end, KeyPlan& played);
+    /// A candidate's way out (the keys after its prefix), kept to try on later candidates.
+    struct Escape {
+        ql::Vector where;
+        uint64_t state;
+        KeyPlan keys;
+    };
+    /// Keeps the last win's keys past the candidate's prefix.
+    void keepEscape(const Candidate& candidate);
+    /// Whether the kept way out of a nearby candidate with the same cubes
+    /// and doors also wins from this one.
+    bool knownEscapeWins(const Candidate& candidate);
     /// Stands still until the doors are as the replay had them at frame
     /// target, and the guns on the same beat (or a while has passed).
     void waitForDoors(int target, int end, KeyPlan& played);
@@ -164,6 +175,7 @@ private:
     /// levelState after each replay frame.
     std::vector<LevelState> trajectoryStates;
     ql::Vector exitPosition;
+    std::vector<Escape> escapes;
     /// The level has guns: a replay played on must keep their beat.
     bool hasGuns = false;
     ProgressKeys random;
