@@ -49,6 +49,8 @@ constexpr float SAME_PLACE = 1.0f;
 constexpr float SAME_TRAP = 1.0f;
 /// Ways out of earlier candidates tried on a candidate before confirming it.
 constexpr size_t ESCAPES_TRIED = 4;
+/// Candidates outside the trap-ok rectangles sampled before they are confirmed.
+constexpr int CANDIDATE_BATCH = 8;
 /// One part in this of the budget is kept for confirming candidates.
 constexpr long long CONFIRMING_SHARE = 3;
 
@@ -490,40 +492,9 @@ std::vector<TrapSearch::Finding> TrapSearch::checkState(const KeyPlan& prefix, K
     return findings;
 }
 
-std::vector<TrapSearch::Finding> TrapSearch::run() {
-    const long long start = probe.totalFrames();
-    recordTrajectory();
-    const int horizon = std::max(replay.limit, solutionFrames);
-    // A third of the budget hunts skips: the archive search from the start,
-    // dropping every run once it has used all the ideas, playing the replay on
-    // wherever the player is where the replay's was (whatever the doors).
-    if (!idea.requirements.empty()) archiveWins(KeyPlan(), settings.budget / 3, true);
-    // Sampling first, confirming after. Confirming one candidate (a long
-    // search that finds the way out, or not) can cost more than the whole
-    // budget: confirmed as they came, the first few candidates left the rest
-    // of a hard level unsearched. Now the states are sampled up to the share
-    // of the budget kept for confirming, and the candidates are confirmed
-    // after, those outside every trap-ok rectangle first.
-    const long long sampleUntil = start + settings.budget - settings.budget / CONFIRMING_SHARE;
-    std::vector<Candidate> candidates;
-    while (probe.totalFrames() < sampleUntil) {
-        KeyPlan prefix;
-        if (!sampleState(prefix)) continue;
-        const ql::Vector where = probe.current().position;
-        const uint64_t state = levelState().key();
-        ++counts.states;
-        seenLeft = seenRight = where.x;
-        seenTop = seenBottom = where.y;
-        bool survived = false;
-        int tried = 0;
-        if (winsFrom(prefix, settings.tries, horizon, survived, tried) || !survived) continue;
-        ++counts.candidates;
-        candidates.push_back(
-            {prefix, where, state, seenLeft, seenTop, seenRight, seenBottom, idea.trapAllowedAt(where.x, where.y)});
-    }
+void TrapSearch::confirm(std::vector<Candidate>& candidates, long long start, int horizon, bool& confirmedOne) {
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Candidate& a, const Candidate& b) { return !a.declared && b.declared; });
-    bool confirmedOne = false;
     for (const Candidate& candidate : candidates) {
         if (trapsFound >= settings.maxTraps) break;
         if (nearKnownTrap(candidate.where, candidate.state)) continue;
@@ -547,9 +518,54 @@ std::vector<TrapSearch::Finding> TrapSearch::run() {
             keepEscape(candidate);
             continue;
         }
-        const Finding trap = trapFinding(candidate.prefix, candidate.where, candidate.state, settings.tries + tried);
+        const Finding trap =
+            trapFinding(candidate.prefix, candidate.where, candidate.state, settings.tries + tried);
         findings.push_back(trap);
         if (trap.kind == Finding::TRAP) ++trapsFound;
+    }
+}
+
+std::vector<TrapSearch::Finding> TrapSearch::run() {
+    const long long start = probe.totalFrames();
+    recordTrajectory();
+    const int horizon = std::max(replay.limit, solutionFrames);
+    // A third of the budget hunts skips: the archive search from the start,
+    // dropping every run once it has used all the ideas, playing the replay on
+    // wherever the player is where the replay's was (whatever the doors).
+    if (!idea.requirements.empty()) archiveWins(KeyPlan(), settings.budget / 3, true);
+    // Sampling in batches, confirming after each. Confirming one candidate
+    // (a long search that finds the way out, or not) can cost more than the
+    // whole budget: confirmed as they came, the first few candidates left the
+    // rest of a hard level unsearched. Sampling stops short of the budget,
+    // keeping a share for the last batch's confirmations.
+    const long long sampleUntil = start + settings.budget - settings.budget / CONFIRMING_SHARE;
+    bool confirmedOne = false;
+    std::vector<Candidate> candidates;
+    while (probe.totalFrames() < sampleUntil) {
+        if (trapsFound >= settings.maxTraps && (skipFound || idea.requirements.empty())) break;
+        // Sample until a batch of candidates outside the trap-ok rectangles
+        // waits, then confirm it: few are left unconfirmed when the budget
+        // runs out, and cheap confirmations leave the budget to sampling.
+        int waiting = 0;
+        while (probe.totalFrames() < sampleUntil && waiting < CANDIDATE_BATCH) {
+            KeyPlan prefix;
+            if (!sampleState(prefix)) continue;
+            const ql::Vector where = probe.current().position;
+            const uint64_t state = levelState().key();
+            if (nearKnownTrap(where, state)) continue;
+            ++counts.states;
+            seenLeft = seenRight = where.x;
+            seenTop = seenBottom = where.y;
+            bool survived = false;
+            int tried = 0;
+            if (winsFrom(prefix, settings.tries, horizon, survived, tried) || !survived) continue;
+            ++counts.candidates;
+            const bool declared = idea.trapAllowedAt(where.x, where.y);
+            waiting += declared ? 0 : 1;
+            candidates.push_back({prefix, where, state, seenLeft, seenTop, seenRight, seenBottom, declared});
+        }
+        confirm(candidates, start, horizon, confirmedOne);
+        candidates.clear();
     }
     counts.frames = probe.totalFrames() - start;
     return findings;

@@ -116,6 +116,9 @@ private:
     /// player stood still: the way back over the pits and steps it jumped.
     /// The frame it stood at, or -1 when it never stood before.
     int goBack(int rank, int end, KeyPlan& played);
+    /// Confirms the candidates, those outside every trap-ok rectangle
+    /// first; past the budget (and one confirmed) the rest are counted.
+    void confirm(std::vector<Candidate>& candidates, long long start, int horizon, bool& confirmedOne);
     /// A candidate's way out (the keys after its prefix), kept to try on later candidates.
     struct Escape {
         ql::Vector where;

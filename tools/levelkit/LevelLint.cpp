@@ -377,13 +377,19 @@ int nearestCell(float coordinate) {
     return static_cast<int>(std::lround(std::max(-1e6f, std::min(1e6f, coordinate))));
 }
 
+// Sizes past any screen are held short, so the sums cannot overflow.
+constexpr int LONGEST_DRAWN = 100000;
+
 Cells drawnAt(float x, float y, int width, int height) {
     const int column = nearestCell(x), row = nearestCell(y);
-    return {column, row, column + std::max(width, 1) - 1, row + std::max(height, 1) - 1};
+    width = std::max(1, std::min(width, LONGEST_DRAWN));
+    height = std::max(1, std::min(height, LONGEST_DRAWN));
+    return {column, row, column + width - 1, row + height - 1};
 }
 
 int whole(float extent) {
-    return static_cast<int>(std::ceil(extent - 0.001f));
+    // A box a hair wider than whole cells (float sums) covers those cells only.
+    return static_cast<int>(std::ceil(std::max(0.0f, std::min(extent, static_cast<float>(LONGEST_DRAWN))) - 0.001f));
 }
 
 const LintField* fieldOf(const LintRecord& record, const char* tag) {
