@@ -513,13 +513,21 @@ void TrapSearch::confirm(std::vector<Candidate>& candidates, long long start, in
         confirmedOne = true;
         bool survived = false;
         int tried = 0;
+        int again = 0, more = 0;
+        // A second opinion before a trap is told: the quick continuations
+        // again, then longer ones and fresh archives. A true trap pays it
+        // (and there are few); a hard way out, taken for a trap by one
+        // unlucky search, seldom survives it.
         if (winsFrom(candidate.prefix, settings.confirmTries, 2 * horizon, survived, tried) ||
+            archiveSearchesWin(candidate.prefix) ||
+            winsFrom(candidate.prefix, settings.tries, horizon, survived, again) ||
+            winsFrom(candidate.prefix, settings.confirmTries, 4 * horizon, survived, more) ||
             archiveSearchesWin(candidate.prefix)) {
             keepEscape(candidate);
             continue;
         }
         const Finding trap =
-            trapFinding(candidate.prefix, candidate.where, candidate.state, settings.tries + tried);
+            trapFinding(candidate.prefix, candidate.where, candidate.state, settings.tries + tried + again + more);
         findings.push_back(trap);
         if (trap.kind == Finding::TRAP) ++trapsFound;
     }

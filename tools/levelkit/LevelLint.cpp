@@ -428,15 +428,12 @@ bool LevelLint::drawnCells(const LintRecord& record, int& x1, int& y1, int& x2, 
     return true;
 }
 
-float LevelLint::restingY(const ql::Object* mover) const {
+float LevelLint::restingY(const ql::Object* mover, const std::vector<Extent>& floors) const {
     // The highest solid top below the mover's feet, across its columns.
     const Extent box = extentOf(mover);
     float floor = ROWS;
-    for (const Solid& solid : solids) {
-        if (solid.record->object == mover) continue;
-        const Extent& other = solid.box;
+    for (const Extent& other : floors)
         if (other.x1 < box.x2 && box.x1 < other.x2 && other.y1 >= box.y2) floor = std::min(floor, other.y1);
-    }
     return floor - (box.y2 - box.y1);
 }
 
@@ -457,12 +454,25 @@ void LevelLint::checkRestingPlaces() {
                                     whole(parser.exit.getBox().vertical));
     
 
+    // The scenery: every picture but the movers'. Movers over movers (a pile
+    // of cubes) are the start checks' business.
+    // What movers come to rest on: the solid scenery, not other movers (they
+    // move themselves, and a pile of thousands of cubes made this quadratic).
+    std::vector<Extent> floors;
+    for (const Solid& solid : solids)
+        if (!is(*solid.record, LevelRecordKind::FALLS)) floors.push_back(solid.box);
+    std::vector<std::pair<const LintRecord*, Cells>> scenery;
+    for (const LintRecord& record : records) {
+        Cells cells;
+        if (!is(record, LevelRecordKind::FALLS) && drawnCells(record, cells.x1, cells.y1, cells.x2, cells.y2))
+            scenery.emplace_back(&record, cells);
+    }
     for (const Actor& actor : actors) {
         // One that falls through a thin floor rests nowhere near it: said already.
         if (std::find(fallsThrough.begin(), fallsThrough.end(), actor.object) != fallsThrough.end()) continue;
         const ql::Box& box = actor.object->getBox();
         const float x = actor.object->getPosition().x;
-        const float y = restingY(actor.object);
+        const float y = restingY(actor.object, floors);
         Cells rest = drawnAt(x, y, whole(box.horizontal), whole(box.vertical));
         std::string where = "at rest";
         // A walker draws its feet along the whole row it patrols.
@@ -483,17 +493,14 @@ void LevelLint::checkRestingPlaces() {
                                    std::to_string(rest.y2) + ") is drawn in the same cells as " + other);
         };
         if (rest.meets(exitCells) && actor.object != &parser.player) tell("the exit");
-        for (const LintRecord& record : records) {
-            if (record.object == actor.object) continue;
+        for (const auto& [record, other] : scenery) {
             // A button is pressed by whatever stands in it; springs and belts
             // act on the player and cubes inside their cells. Walkers pass
             // springs and belts by, so for them those are only pictures.
             const bool walker = kind && kind->has(LevelRecordKind::PATROLS);
-            if (is(record, LevelRecordKind::TRIGGERS) || (!walker && is(record, LevelRecordKind::MOVES_RIDERS)))
+            if (is(*record, LevelRecordKind::TRIGGERS) || (!walker && is(*record, LevelRecordKind::MOVES_RIDERS)))
                 continue;
-            Cells other;
-            if (!drawnCells(record, other.x1, other.y1, other.x2, other.y2)) continue;
-            if (rest.meets(other)) tell(describe(record));
+            if (rest.meets(other)) tell(describe(*record));
         }
     }
 }

@@ -48,8 +48,8 @@ private:
     void checkRestingPlaces();
     /// The cells a record's object is drawn in at the start; false when it draws none.
     bool drawnCells(const LintRecord& record, int& x1, int& y1, int& x2, int& y2) const;
-    /// The top the mover comes to rest at after a straight fall onto the solids below it.
-    float restingY(const ql::Object* mover) const;
+    /// The top the mover comes to rest at after a straight fall onto the floors below it.
+    float restingY(const ql::Object* mover, const std::vector<Extent>& floors) const;
     void checkTriggers();
     void checkCapacity();
     void checkWords(const LintRecord& record);
