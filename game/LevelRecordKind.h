@@ -45,6 +45,7 @@ public:
         TRIGGERS = 16, ///< presses switch the records at its list's positions
         PATROLS = 32,  ///< walks between two limits: its 2nd vector the right, its 3rd the left
         IDLE_UNTIL_SWITCHED = 64, ///< does nothing until a trigger switches it: one must name it
+        MOVES_RIDERS = 128, ///< speeds up the player and cubes that overlap it, so they share its cells by design
     };
 
     /// A sprite chosen by one value, for a kind whose values may choose

@@ -70,6 +70,18 @@ TEST(LevelLint, ACleanLevelHasNothingToReport) {
     EXPECT_EQ(listed(lint(session, BASE + "\nwords\nWwords Walk right\nwpos 20,2\neog", true)), "");
 }
 
+// Belts and springs move the player and cubes inside their cells and buttons
+// are pressed by whatever stands in them: sharing cells with those is the
+// point, not a drawing fault.
+TEST(LevelLint, RidersOnBeltsAndSpringsAndWeightsOnButtonsAreNoOverlap) {
+    Session session;
+    const std::string body = BASE + "\ncube\ncpos 10,17\neoc\nbelt\nbinten 0.3\nbpos 10,20\neob" +
+                             "\nspring\nsinten -1.0\nspos 5,20\neosp" +
+                             "\ntwoway\ntwpos 20,17\ntwrpos 24,17\ntwlpos 20,17\neotw" +
+                             "\nbutton\nbpos 22,20\nbtime 30\nbtrigs 0\neob";
+    EXPECT_EQ(listed(lint(session, body, true)), "");
+}
+
 class LevelLintPitfalls : public testing::TestWithParam<Pitfall> {};
 
 TEST_P(LevelLintPitfalls, AreReportedOnTheirLine) {
@@ -118,6 +130,14 @@ INSTANTIATE_TEST_SUITE_P(
                 "run off the screen"},
         Pitfall{"SpringTooStrong", BASE + "\nspring\nsinten -3.0\nspos 20,20\neosp", 32,
                 "passes through thin floors"},
+        // Pictures over pictures where an actor comes to rest or patrols.
+        Pitfall{"WalkerPatrolsOverABelt",
+                BASE + "\ntwoway\ntwpos 10,17\ntwrpos 20,17\ntwlpos 12,17\neotw\nbelt\nbinten 0.3\nbpos 18,20\neob",
+                32, "on its patrol (columns 10..22, rows 19..20) is drawn in the same cells as the belt of line 37"},
+        Pitfall{"CubeRestsInAGun", BASE + "\ncube\ncpos 10,15\neoc\ngun\ngdir 1\ngpos 11,19\neog", 32,
+                "at rest (columns 10..12, rows 19..20) is drawn in the same cells as the gun of line 35"},
+        Pitfall{"PlayerRestsInWords", BASE + "\nwords\nWwords here\nwpos 8,19\neog", 26,
+                "the player at rest (columns 5..6, rows 19..20) is drawn in the same cells as the words of line 32"},
         Pitfall{"UnknownKeyword", BASE + "\ncubes\ncpos 3,3\neoc", 32, "loader: \"Couldnt determine line.\""},
         Pitfall{"WrongTag", BASE + "\ncube\npos 12,10\neoc", 33,
                 "loader: \"Error parsing sprite file...not right tag.\""},

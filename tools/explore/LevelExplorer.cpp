@@ -75,7 +75,26 @@ std::string positionText(const ql::Vector& position) {
     return text;
 }
 
-int reportFindings(const std::string& path, const ReplayFile& replay,
+// What a trap is called: undeclared, or the one declaration that excuses it
+// with its words; held by several, it is a fault (whose words count?).
+std::string trapTitle(const TrapSearch::Finding& trap, const LevelIdea& idea) {
+    if (trap.areas.empty()) return "trap";
+    std::string named;
+    for (int area : trap.areas) {
+        const LevelIdea::Area& declared = idea.trapAreas[static_cast<size_t>(area)];
+        named += (named.empty() ? "" : "; ") + declared.declaration + " (\"" + declared.words + "\")";
+    }
+    if (trap.areas.size() > 1)
+        return "trap in " + std::to_string(trap.areas.size()) + " trap-ok rectangles at once, " + named +
+               ": a trap must be named by one declaration";
+    return "declared trap, " + named;
+}
+
+bool trapFails(const TrapSearch::Finding& trap) {
+    return trap.kind == TrapSearch::Finding::TRAP || trap.areas.size() > 1;
+}
+
+int reportFindings(const std::string& path, const ReplayFile& replay, const LevelIdea& idea,
                    const std::vector<TrapSearch::Finding>& findings, const std::string& outDir,
                    std::ostream& out) {
     const std::string stem = std::filesystem::path(path).stem().string();
@@ -91,8 +110,7 @@ int reportFindings(const std::string& path, const ReplayFile& replay,
             comment = "quillon-explore: " + message;
             status = ExploreOptions::FOUND;
         } else {
-            const bool declared = finding.kind == TrapSearch::Finding::DECLARED_TRAP;
-            message = std::string(declared ? "declared trap (trap-ok)" : "trap") + ": player at " +
+            message = trapTitle(finding, idea) + ": player at " +
                       positionText(finding.position) + " after " + std::to_string(finding.plan.size()) +
                       " frames; none of " + std::to_string(finding.tries) +
                       " continuations reaches the exit (they keep the player within " +
@@ -100,7 +118,7 @@ int reportFindings(const std::string& path, const ReplayFile& replay,
                       positionText(ql::Vector(finding.right, finding.bottom)) + ")";
             name = stem + "-trap-" + std::to_string(++traps) + ".replay";
             comment = "quillon-explore: " + message + " (the replay stops at the trapped state, then waits)";
-            if (!declared) status = ExploreOptions::FOUND;
+            if (trapFails(finding)) status = ExploreOptions::FOUND;
         }
         const std::string written = writeFinding(replay, finding, outDir, name, comment);
         out << path << ": " << message
@@ -215,14 +233,12 @@ int LevelExplorer::exploreFile(const std::string& path, const ExploreOptions& op
                 << (written.empty() ? "" : "; watch: quillon-replay \"" + written + "\" --watch") << "\n";
         } else {
             const TrapSearch::Finding& trap = found[0];
-            const bool declared = trap.kind == TrapSearch::Finding::DECLARED_TRAP;
-            out << options.fromState << ": " << (declared ? "declared trap (trap-ok)" : "trap")
-                << ": player at " << positionText(trap.position) << " after " << prefix.size()
+            out << options.fromState << ": " << trapTitle(trap, idea) << ": player at " << positionText(trap.position) << " after " << prefix.size()
                 << " frames; none of " << trap.tries
                 << " continuations nor the archive search reaches the exit (they keep the player within "
                 << positionText(ql::Vector(trap.left, trap.top)) << " "
                 << positionText(ql::Vector(trap.right, trap.bottom)) << ")\n";
-            if (!declared) status = ExploreOptions::FOUND;
+            if (trapFails(trap)) status = ExploreOptions::FOUND;
         }
     }
     if (options.search) {
@@ -230,8 +246,24 @@ int LevelExplorer::exploreFile(const std::string& path, const ExploreOptions& op
         settings.budget = options.budget;
         settings.seed = options.seed;
         TrapSearch search(probe, replay, idea, settings);
-        status = std::max(status, reportFindings(path, replay, search.run(), options.outDir, out));
+        const std::vector<TrapSearch::Finding> found = search.run();
+        status = std::max(status, reportFindings(path, replay, idea, found, options.outDir, out));
+        // A declaration no trap met: told, for its author to look again (a
+        // larger budget, another seed) or to drop it; not a fault, since
+        // whether a search meets a trap depends on its seed and budget.
+        for (size_t a = 0; a < idea.trapAreas.size(); ++a) {
+            bool met = false;
+            for (const TrapSearch::Finding& finding : found)
+                met = met || std::count(finding.areas.begin(), finding.areas.end(), static_cast<int>(a)) > 0;
+            if (!met)
+                out << path << ": note: " << idea.trapAreas[a].declaration << " (\"" << idea.trapAreas[a].words
+                    << "\") met no trap at seed " << options.seed << ", budget " << options.budget << "\n";
+        }
         const TrapSearch::Tally& tally = search.tally();
+        if (tally.unconfirmed > 0)
+            out << path << ": note: " << tally.unconfirmed
+                << " candidates outside the trap-ok rectangles were left unconfirmed when the budget ran out "
+                   "(raise --budget to confirm them)\n";
         out << path << ": searched " << tally.states << " states (" << tally.candidates << " candidates), "
             << tally.wins << " wins, " << idea.requirements.size() << " requirements"
             << (status == 0 ? ": no trap, no skip" : "") << "\n";

@@ -1,5 +1,6 @@
 #include "LevelIdea.h"
 
+#include <algorithm>
 #include <sstream>
 
 namespace {
@@ -29,12 +30,24 @@ bool afterTag(const std::string& comment, const std::string& tag, std::string& r
     return true;
 }
 
+std::string trimmed(const std::string& text) {
+    const size_t first = text.find_first_not_of(" \t\r");
+    if (first == std::string::npos) return "";
+    return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
+}
+
 } // namespace
 
 bool LevelIdea::parse(const std::vector<std::string>& comments) {
     *this = LevelIdea();
+    // The last comment line that is no declaration: the words of a trap-ok line below it.
+    std::string lastWords;
     for (const std::string& comment : comments) {
         std::string rest;
+        if (!afterTag(comment, "requires:", rest) && !afterTag(comment, "trap-ok:", rest)) {
+            lastWords = trimmed(comment.substr(std::min<size_t>(1, comment.size())));
+            continue;
+        }
         if (afterTag(comment, "requires:", rest)) {
             std::istringstream words(rest);
             std::string word, extra;
@@ -72,9 +85,17 @@ bool LevelIdea::parse(const std::vector<std::string>& comments) {
             std::string first, second, extra;
             words >> first >> second;
             Area area{};
-            if (!parsePoint(first, area.x0, area.y0) || !parsePoint(second, area.x1, area.y1) ||
-                (words >> extra)) {
-                errors.push_back("\"" + comment + "\": expected \"trap-ok: X0,Y0 X1,Y1\"");
+            if (!parsePoint(first, area.x0, area.y0) || !parsePoint(second, area.x1, area.y1)) {
+                errors.push_back("\"" + comment + "\": expected \"trap-ok: X0,Y0 X1,Y1 [what the trap is]\"");
+                continue;
+            }
+            std::getline(words, extra);
+            area.words = trimmed(extra).empty() ? lastWords : trimmed(extra);
+            area.declaration = "trap-ok: " + first + " " + second;
+            if (area.words.empty()) {
+                errors.push_back("\"" + comment +
+                                 "\": says not which trap it means (words after the rectangle, or a comment "
+                                 "line above it)");
                 continue;
             }
             if (area.x0 > area.x1) std::swap(area.x0, area.x1);
@@ -83,6 +104,13 @@ bool LevelIdea::parse(const std::vector<std::string>& comments) {
         }
     }
     return errors.empty();
+}
+
+std::vector<int> LevelIdea::areasAt(float x, float y) const {
+    std::vector<int> holding;
+    for (size_t i = 0; i < trapAreas.size(); ++i)
+        if (trapAreas[i].contains(x, y)) holding.push_back(static_cast<int>(i));
+    return holding;
 }
 
 bool LevelIdea::trapAllowedAt(float x, float y) const {

@@ -16,6 +16,12 @@
 ///   # trap-ok: 10,5 20,12      being stuck with the player inside this
 ///                              rectangle (corners inclusive) is intended
 ///
+/// A trap-ok line says which trap it means: words after the rectangle, or
+/// the nearest plain comment line above it (one line can serve several
+/// rectangles); a trap-ok line with neither is not understood. Each trap the
+/// explorer meets must lie in at most one rectangle, so that the words that
+/// excuse it are the words of one declaration.
+///
 /// Every requirement must hold in every run that reaches the exit.
 class LevelIdea {
 public:
@@ -31,6 +37,11 @@ public:
 
     struct Area {
         float x0, y0, x1, y1;
+        /// The declaration as written, without "# " ("trap-ok: 19,15 24,22").
+        std::string declaration;
+        /// What trap it names: the words after its rectangle, or else the
+        /// nearest comment line above it that is no declaration itself.
+        std::string words;
         bool contains(float x, float y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
     };
 
@@ -40,6 +51,8 @@ public:
 
     /// Inside a declared trap-ok rectangle.
     bool trapAllowedAt(float x, float y) const;
+    /// Indices in trapAreas of the rectangles holding the point.
+    std::vector<int> areasAt(float x, float y) const;
 
     std::vector<Requirement> requirements;
     std::vector<Area> trapAreas;

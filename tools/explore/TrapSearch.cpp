@@ -1,6 +1,7 @@
 #include "TrapSearch.h"
 
 #include "Cube.h"
+#include "GunEnemy.h"
 #include "LevelParser.h"
 #include "Physics.h"
 #include "SwitchedWall.h"
@@ -25,6 +26,12 @@ constexpr int LEAD_SHORTEST = 5;
 constexpr int LEAD_LONGEST = 60;
 /// Longest walk back to a replay frame where its player stood still.
 constexpr int WALK_LONGEST = 300;
+/// Longest wait there for the doors to be as the replay had them (a button
+/// walked over on the way back comes up again after its release time).
+constexpr int DOOR_WAIT_LONGEST = 150; // more than a gun's beat
+/// Frames past the replay's own end given to a replay played on from a place
+/// walked back to.
+constexpr int REPLAY_SLACK = 30;
 /// Close enough to that place to play the replay on (cells).
 constexpr float ARRIVED = 0.3f;
 /// Random frames played on from an archived place.
@@ -40,6 +47,12 @@ constexpr float SAME_PLACE = 1.0f;
 /// Candidates this close (cells) to the area a confirmed trap kept the player in
 /// are the same trap.
 constexpr float SAME_TRAP = 1.0f;
+/// Ways out of earlier candidates tried on a candidate before confirming it.
+constexpr size_t ESCAPES_TRIED = 4;
+/// Candidates outside the trap-ok rectangles sampled before they are confirmed.
+constexpr int CANDIDATE_BATCH = 8;
+/// One part in this of the budget is kept for confirming candidates.
+constexpr long long CONFIRMING_SHARE = 3;
 
 } // namespace
 
@@ -95,6 +108,9 @@ bool TrapSearch::LevelState::matches(const LevelState& other) const {
 
 void TrapSearch::recordTrajectory() {
     probe.restart();
+    hasGuns = false;
+    const ql::ObjectArray& objects = LevelParser::getInstance().levelObjects;
+    for (int i = 0; i < objects.getCount(); ++i) hasGuns = hasGuns || dynamic_cast<const GunEnemy*>(objects[i]);
     exitPosition = LevelParser::getInstance().exit.getPosition();
     trajectory.assign(1, playerPoint());
     trajectoryStates.assign(1, levelState());
@@ -143,6 +159,32 @@ int TrapSearch::standingAnchor(int rank) const {
     return chosen[std::min(chosen.size() - 1, static_cast<size_t>(std::max(rank, 0)))].second;
 }
 
+void TrapSearch::waitForDoors(int target, int end, KeyPlan& played) {
+    const LevelState& wanted = trajectoryStates[static_cast<size_t>(target)];
+    for (int i = 0; i < DOOR_WAIT_LONGEST && !probe.over() && probe.frame() < end; ++i) {
+        // Guns fire on a fixed beat from the level's start: the replay from
+        // its frame target meets its bullets only a whole number of beats later.
+        const bool inBeat = !hasGuns || (probe.frame() - target) % FIRE_PERIOD == 0;
+        if (inBeat && levelState().matches(wanted)) return;
+        stepAndWatch(0, played);
+    }
+}
+
+int TrapSearch::goBack(int rank, int end, KeyPlan& played) {
+    const int from = anchor(rank);
+    int stood = from;
+    while (stood > 0 && !trajectory[static_cast<size_t>(stood)].standing()) --stood;
+    if (!trajectory[static_cast<size_t>(stood)].standing()) return -1;
+    for (int k = from - 1; k >= stood && !probe.over() && probe.frame() < end; --k) {
+        const KeyPlan::Mask keys = k < solution.size() ? solution.at(k) : 0;
+        KeyPlan::Mask mirrored = keys & static_cast<KeyPlan::Mask>(~(KeyPlan::A | KeyPlan::D));
+        if (keys & KeyPlan::A) mirrored |= KeyPlan::D;
+        if (keys & KeyPlan::D) mirrored |= KeyPlan::A;
+        stepAndWatch(mirrored, played);
+    }
+    return stood;
+}
+
 bool TrapSearch::walkTo(int target, int end, KeyPlan& played) {
     const float goal = trajectory[static_cast<size_t>(target)].x;
     float lastX = playerPoint().x;
@@ -175,7 +217,7 @@ LevelProbe::Outcome TrapSearch::tryContinuation(const KeyPlan& prefix, Policy po
                                                 KeyPlan& played) {
     played = prefix;
     if (!replayPrefix(prefix)) return probe.current();
-    const int end = probe.frame() + horizon;
+    int end = probe.frame() + horizon;
     int lead = 0;
     if (policy == RANDOM_THEN_SUFFIX || policy == RANDOM_THEN_HOME)
         lead = LEAD_SHORTEST + static_cast<int>(random.below(LEAD_LONGEST - LEAD_SHORTEST + 1));
@@ -187,9 +229,18 @@ LevelProbe::Outcome TrapSearch::tryContinuation(const KeyPlan& prefix, Policy po
         if (policy == HOME || policy == RANDOM_THEN_HOME) {
             from = standingAnchor(rank);
             if (from < 0 || !walkTo(from, end, played)) return probe.current();
+            waitForDoors(from, end, played);
+        } else if (policy == BACK) {
+            from = goBack(rank, end, played);
+            if (from < 0 || !walkTo(from, end, played)) return probe.current();
+            waitForDoors(from, end, played);
         } else {
             from = anchor(rank);
         }
+        // Once back where the replay's player stood, the replay from there
+        // gets the frames it needs, however long the way back took.
+        if (policy == HOME || policy == RANDOM_THEN_HOME || policy == BACK)
+            end = std::max(end, probe.frame() + solutionFrames - from + REPLAY_SLACK);
         for (; !probe.over() && probe.frame() < end; ++from)
             stepAndWatch(from < solution.size() ? solution.at(from) : 0, played);
     }
@@ -228,9 +279,12 @@ bool TrapSearch::winsFrom(const KeyPlan& prefix, int tries, int horizon, bool& s
         // First the replay from the nearest frames and from the nearest
         // places its player stood still, then random play with and without
         // the replay after it, in turn.
-        static const Policy FIRST[] = {SUFFIX, HOME, SUFFIX, HOME};
-        static const Policy THEN[] = {RANDOM_THEN_SUFFIX, RANDOM, RANDOM_THEN_HOME};
-        Policy policy = tried < 4 ? FIRST[tried] : THEN[tried % 3];
+        // The way back the replay came comes fifth: after a detour past a
+        // pit, walking home falls in, and random play seldom jumps it.
+        static const Policy FIRST[] = {SUFFIX, HOME, SUFFIX, HOME, BACK};
+        static const Policy THEN[] = {RANDOM_THEN_SUFFIX, RANDOM, RANDOM_THEN_HOME, BACK};
+        const int firstCount = static_cast<int>(sizeof FIRST / sizeof FIRST[0]);
+        Policy policy = tried < firstCount ? FIRST[tried] : THEN[tried % 4];
         int rank = tried < 4 ? tried / 2 : static_cast<int>(random.below(3));
         const LevelProbe::Outcome outcome = tryContinuation(prefix, policy, rank, horizon, played);
         ++tried;
@@ -306,6 +360,13 @@ bool TrapSearch::archiveWins(const KeyPlan& prefix, long long frames, bool hunt)
                     replayed.insert(static_cast<long long>(place * 1000003u + a)).second)
                     from = static_cast<int>(a);
             if (from < 0) continue;
+            // Standing there, wait for the guns' beat the replay had; in the
+            // air the match serves only on the beat.
+            if (hasGuns && (probe.frame() - from) % FIRE_PERIOD != 0) {
+                if (!now.standing() || !trajectory[static_cast<size_t>(from)].standing()) continue;
+                while (!probe.over() && (probe.frame() - from) % FIRE_PERIOD != 0) stepAndWatch(0, played);
+                if (probe.over() || !levelState().matches(state)) continue;
+            }
             for (; !probe.over() && from < solution.size(); ++from) stepAndWatch(solution.at(from), played);
             for (int idle = 0; idle < 60 && !probe.over(); ++idle) stepAndWatch(0, played);
             if (probe.current().won()) {
@@ -346,6 +407,34 @@ bool TrapSearch::sampleState(KeyPlan& prefix) {
     return !probe.over();
 }
 
+void TrapSearch::keepEscape(const Candidate& candidate) {
+    if (lastWin.size() <= candidate.prefix.size()) return;
+    Escape escape{candidate.where, candidate.state, KeyPlan()};
+    for (int i = candidate.prefix.size(); i < lastWin.size(); ++i) escape.keys.append(lastWin.at(i), 1);
+    escapes.push_back(escape);
+}
+
+bool TrapSearch::knownEscapeWins(const Candidate& candidate) {
+    std::vector<std::pair<float, size_t>> near;
+    for (size_t i = 0; i < escapes.size(); ++i)
+        if (escapes[i].state == candidate.state)
+            near.emplace_back(std::fabs(escapes[i].where.x - candidate.where.x) +
+                                  std::fabs(escapes[i].where.y - candidate.where.y),
+                              i);
+    std::sort(near.begin(), near.end());
+    for (size_t n = 0; n < near.size() && n < ESCAPES_TRIED; ++n) {
+        KeyPlan played = candidate.prefix;
+        if (!replayPrefix(played)) return false;
+        const KeyPlan& keys = escapes[near[n].second].keys;
+        for (int i = 0; i < keys.size() && !probe.over(); ++i) stepAndWatch(keys.at(i), played);
+        if (probe.current().won()) {
+            noteWin(played, probe.current());
+            return true;
+        }
+    }
+    return false;
+}
+
 bool TrapSearch::nearKnownTrap(const ql::Vector& position, uint64_t state) const {
     for (const Finding& finding : findings)
         if (finding.kind != Finding::SKIP && finding.state == state &&
@@ -367,7 +456,8 @@ bool TrapSearch::overlapsKnownTrap(uint64_t state) const {
 TrapSearch::Finding TrapSearch::trapFinding(const KeyPlan& prefix, const ql::Vector& where, uint64_t state,
                                             int tries) const {
     Finding trap;
-    trap.kind = idea.trapAllowedAt(where.x, where.y) ? Finding::DECLARED_TRAP : Finding::TRAP;
+    trap.areas = idea.areasAt(where.x, where.y);
+    trap.kind = trap.areas.empty() ? Finding::TRAP : Finding::DECLARED_TRAP;
     trap.plan = prefix;
     trap.position = where;
     trap.tries = tries;
@@ -402,6 +492,47 @@ std::vector<TrapSearch::Finding> TrapSearch::checkState(const KeyPlan& prefix, K
     return findings;
 }
 
+void TrapSearch::confirm(std::vector<Candidate>& candidates, long long start, int horizon, bool& confirmedOne) {
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const Candidate& a, const Candidate& b) { return !a.declared && b.declared; });
+    for (const Candidate& candidate : candidates) {
+        if (trapsFound >= settings.maxTraps) break;
+        if (nearKnownTrap(candidate.where, candidate.state)) continue;
+        seenLeft = candidate.left, seenTop = candidate.top, seenRight = candidate.right,
+        seenBottom = candidate.bottom;
+        // Where its continuations went overlaps a known trap: the same trap.
+        if (overlapsKnownTrap(candidate.state)) continue;
+        // Past the budget, the first candidate is still confirmed; the rest are counted.
+        if (confirmedOne && probe.totalFrames() - start >= settings.budget) {
+            ++(candidate.declared ? counts.declaredUnconfirmed : counts.unconfirmed);
+            continue;
+        }
+        // The way out of a candidate like it (the same cubes and doors, nearby)
+        // often serves: a cheap, certain answer when it wins.
+        if (knownEscapeWins(candidate)) continue;
+        confirmedOne = true;
+        bool survived = false;
+        int tried = 0;
+        int again = 0, more = 0;
+        // A second opinion before a trap is told: the quick continuations
+        // again, then longer ones and fresh archives. A true trap pays it
+        // (and there are few); a hard way out, taken for a trap by one
+        // unlucky search, seldom survives it.
+        if (winsFrom(candidate.prefix, settings.confirmTries, 2 * horizon, survived, tried) ||
+            archiveSearchesWin(candidate.prefix) ||
+            winsFrom(candidate.prefix, settings.tries, horizon, survived, again) ||
+            winsFrom(candidate.prefix, settings.confirmTries, 4 * horizon, survived, more) ||
+            archiveSearchesWin(candidate.prefix)) {
+            keepEscape(candidate);
+            continue;
+        }
+        const Finding trap =
+            trapFinding(candidate.prefix, candidate.where, candidate.state, settings.tries + tried + again + more);
+        findings.push_back(trap);
+        if (trap.kind == Finding::TRAP) ++trapsFound;
+    }
+}
+
 std::vector<TrapSearch::Finding> TrapSearch::run() {
     const long long start = probe.totalFrames();
     recordTrajectory();
@@ -410,27 +541,39 @@ std::vector<TrapSearch::Finding> TrapSearch::run() {
     // dropping every run once it has used all the ideas, playing the replay on
     // wherever the player is where the replay's was (whatever the doors).
     if (!idea.requirements.empty()) archiveWins(KeyPlan(), settings.budget / 3, true);
-    while (probe.totalFrames() - start < settings.budget) {
+    // Sampling in batches, confirming after each. Confirming one candidate
+    // (a long search that finds the way out, or not) can cost more than the
+    // whole budget: confirmed as they came, the first few candidates left the
+    // rest of a hard level unsearched. Sampling stops short of the budget,
+    // keeping a share for the last batch's confirmations.
+    const long long sampleUntil = start + settings.budget - settings.budget / CONFIRMING_SHARE;
+    bool confirmedOne = false;
+    std::vector<Candidate> candidates;
+    while (probe.totalFrames() < sampleUntil) {
         if (trapsFound >= settings.maxTraps && (skipFound || idea.requirements.empty())) break;
-        KeyPlan prefix;
-        if (!sampleState(prefix)) continue;
-        const ql::Vector where = probe.current().position;
-        const uint64_t state = levelState().key();
-        if (nearKnownTrap(where, state)) continue;
-        ++counts.states;
-        seenLeft = seenRight = where.x;
-        seenTop = seenBottom = where.y;
-        bool survived = false;
-        int tried = 0;
-        if (winsFrom(prefix, settings.tries, horizon, survived, tried) || !survived) continue;
-        // Where its continuations went overlaps a known trap: the same trap.
-        if (overlapsKnownTrap(state)) continue;
-        ++counts.candidates;
-        if (winsFrom(prefix, settings.confirmTries, 2 * horizon, survived, tried)) continue;
-        if (archiveSearchesWin(prefix)) continue;
-        const Finding trap = trapFinding(prefix, where, state, settings.tries + tried);
-        findings.push_back(trap);
-        if (trap.kind == Finding::TRAP) ++trapsFound;
+        // Sample until a batch of candidates outside the trap-ok rectangles
+        // waits, then confirm it: few are left unconfirmed when the budget
+        // runs out, and cheap confirmations leave the budget to sampling.
+        int waiting = 0;
+        while (probe.totalFrames() < sampleUntil && waiting < CANDIDATE_BATCH) {
+            KeyPlan prefix;
+            if (!sampleState(prefix)) continue;
+            const ql::Vector where = probe.current().position;
+            const uint64_t state = levelState().key();
+            if (nearKnownTrap(where, state)) continue;
+            ++counts.states;
+            seenLeft = seenRight = where.x;
+            seenTop = seenBottom = where.y;
+            bool survived = false;
+            int tried = 0;
+            if (winsFrom(prefix, settings.tries, horizon, survived, tried) || !survived) continue;
+            ++counts.candidates;
+            const bool declared = idea.trapAllowedAt(where.x, where.y);
+            waiting += declared ? 0 : 1;
+            candidates.push_back({prefix, where, state, seenLeft, seenTop, seenRight, seenBottom, declared});
+        }
+        confirm(candidates, start, horizon, confirmedOne);
+        candidates.clear();
     }
     counts.frames = probe.totalFrames() - start;
     return findings;

@@ -47,6 +47,9 @@ public:
         uint64_t state = 0;
         /// Requirements a skip did without.
         std::vector<std::string> missing;
+        /// The trap-ok rectangles (indices in the idea's trapAreas) holding
+        /// the trapped player: one for a DECLARED_TRAP, more is a fault.
+        std::vector<int> areas;
     };
 
     struct Settings {
@@ -67,6 +70,10 @@ public:
         int states = 0;
         int candidates = 0;
         int wins = 0;
+        /// Candidates left unconfirmed when the budget ran out: outside every
+        /// trap-ok rectangle (each may be a trap not found), and inside one.
+        int unconfirmed = 0;
+        int declaredUnconfirmed = 0;
     };
 
     TrapSearch(LevelProbe& probe, const ReplayFile& replay, const LevelIdea& idea, const Settings& settings);
@@ -83,7 +90,17 @@ private:
         bool airborne;
         bool standing() const { return !airborne && vx == 0.0f && vy == 0.0f; }
     };
-    enum Policy { SUFFIX, RANDOM, RANDOM_THEN_SUFFIX, HOME, RANDOM_THEN_HOME };
+    enum Policy { SUFFIX, RANDOM, RANDOM_THEN_SUFFIX, HOME, RANDOM_THEN_HOME, BACK };
+    /// A sampled state no quick continuation won from, waiting to be confirmed.
+    struct Candidate {
+        KeyPlan prefix;
+        ql::Vector where;
+        uint64_t state;
+        /// Where the quick continuations took the player.
+        float left, top, right, bottom;
+        /// Inside a trap-ok rectangle: confirmed after the others.
+        bool declared;
+    };
 
     void recordTrajectory();
     Point playerPoint() const;
@@ -94,6 +111,28 @@ private:
     /// stood still on the floor the player is on now (any floor when none
     /// is on this one); -1 when it never stood still.
     int standingAnchor(int rank) const;
+    /// Plays the replay's keys backwards and mirrored (A for D) from the
+    /// nearest replay frame to the last place before it where the replay's
+    /// player stood still: the way back over the pits and steps it jumped.
+    /// The frame it stood at, or -1 when it never stood before.
+    int goBack(int rank, int end, KeyPlan& played);
+    /// Confirms the candidates, those outside every trap-ok rectangle
+    /// first; past the budget (and one confirmed) the rest are counted.
+    void confirm(std::vector<Candidate>& candidates, long long start, int horizon, bool& confirmedOne);
+    /// A candidate's way out (the keys after its prefix), kept to try on later candidates.
+    struct Escape {
+        ql::Vector where;
+        uint64_t state;
+        KeyPlan keys;
+    };
+    /// Keeps the last win's keys past the candidate's prefix.
+    void keepEscape(const Candidate& candidate);
+    /// Whether the kept way out of a nearby candidate with the same cubes
+    /// and doors also wins from this one.
+    bool knownEscapeWins(const Candidate& candidate);
+    /// Stands still until the doors are as the replay had them at frame
+    /// target, and the guns on the same beat (or a while has passed).
+    void waitForDoors(int target, int end, KeyPlan& played);
     /// Walks to where the replay's player stood at frame target and stops
     /// there (jumping where a walk is stopped). False when it cannot.
     bool walkTo(int target, int end, KeyPlan& played);
@@ -139,6 +178,9 @@ private:
     /// levelState after each replay frame.
     std::vector<LevelState> trajectoryStates;
     ql::Vector exitPosition;
+    std::vector<Escape> escapes;
+    /// The level has guns: a replay played on must keep their beat.
+    bool hasGuns = false;
     ProgressKeys random;
     std::vector<Finding> findings;
     bool skipFound = false;

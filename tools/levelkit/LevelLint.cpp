@@ -8,6 +8,7 @@
 #include "Physics.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
@@ -103,6 +104,7 @@ std::string LevelLint::describe(const LintRecord& record) const {
 std::vector<LintProblem> LevelLint::check(const std::string& file, const std::string& bytes) {
     path = file;
     problems.clear();
+    fallsThrough.clear();
     LevelRecordReader reader(path, problems);
     if (!reader.read(bytes)) return problems;
     records = std::move(reader.records);
@@ -121,6 +123,7 @@ std::vector<LintProblem> LevelLint::check(const std::string& file, const std::st
         records[i].object = parser.levelObjects[static_cast<int>(i)];
     gatherSolids();
     checkGeometry();
+    checkRestingPlaces();
     checkTriggers();
     checkCapacity();
     std::stable_sort(problems.begin(), problems.end(),
@@ -271,6 +274,7 @@ void LevelLint::checkFall(const std::string& name, int line, ql::Object* mover, 
             const Extent& other = solid.box;
             if (touches(moved, other)) return; // lands
             if (other.x1 <= start.x2 && start.x1 <= other.x2 && other.y1 > y + height && other.y2 < target) {
+                fallsThrough.push_back(mover);
                 report(
                     line,
                     name + " falls through " + describe(record) + " at " + speed(verticalSpeed) +
@@ -351,4 +355,152 @@ void LevelLint::checkWords(const LintRecord& record) {
     if (position.y < -0.5f || position.y >= ROWS - 0.5f)
         report(record.line, "the words \"" + words + "\" are on row " + speed(position.y) +
                                 ", outside the screen's rows 0.." + std::to_string(ql::GRID_ROWS - 1));
+}
+
+
+// Where the actors come to rest, drawn over the scenery: a walker whose feet
+// share cells with a belt, a cube standing inside a spring's picture. The
+// drawings are compared, not the boxes (which are thinner than their
+// pictures for walls), so the check is on the cells a player sees.
+
+namespace {
+
+struct Cells {
+    int x1, y1, x2, y2; // inclusive
+    bool meets(const Cells& other) const {
+        return x1 <= other.x2 && other.x1 <= x2 && y1 <= other.y2 && other.y1 <= y2;
+    }
+};
+
+// Pictures are drawn at their position; a fraction rounds to the nearest cell.
+int nearestCell(float coordinate) {
+    return static_cast<int>(std::lround(std::max(-1e6f, std::min(1e6f, coordinate))));
+}
+
+// Sizes past any screen are held short, so the sums cannot overflow.
+constexpr int LONGEST_DRAWN = 100000;
+
+Cells drawnAt(float x, float y, int width, int height) {
+    const int column = nearestCell(x), row = nearestCell(y);
+    width = std::max(1, std::min(width, LONGEST_DRAWN));
+    height = std::max(1, std::min(height, LONGEST_DRAWN));
+    return {column, row, column + width - 1, row + height - 1};
+}
+
+int whole(float extent) {
+    // A box a hair wider than whole cells (float sums) covers those cells only.
+    return static_cast<int>(std::ceil(std::max(0.0f, std::min(extent, static_cast<float>(LONGEST_DRAWN))) - 0.001f));
+}
+
+const LintField* fieldOf(const LintRecord& record, const char* tag) {
+    for (const LintField& field : record.fields)
+        if (std::string(tag) == field.tag->tag) return &field;
+    return nullptr;
+}
+
+} // namespace
+
+bool LevelLint::drawnCells(const LintRecord& record, int& x1, int& y1, int& x2, int& y2) const {
+    const LevelRecordKind* kind = LevelGrammar::find(record.keyword);
+    if (!kind || !record.object) return false;
+    const ql::Vector position = record.object->getPosition();
+    const ql::Box& box = record.object->getBox();
+    Cells cells = drawnAt(position.x, position.y, whole(box.horizontal), whole(box.vertical));
+    const LintField* size = kind->sizeTag[0] ? fieldOf(record, kind->sizeTag) : nullptr;
+    switch (kind->extent) {
+    case LevelRecordKind::ROW:
+        if (!size || size->integer < 1) return false;
+        cells = drawnAt(position.x, position.y, size->integer, 1);
+        break;
+    case LevelRecordKind::COLUMN:
+        if (!size || size->integer < 1) return false;
+        cells = drawnAt(position.x, position.y, 1, size->integer);
+        break;
+    case LevelRecordKind::CENTRED_TEXT: {
+        const int count = size ? static_cast<int>(size->text.size()) : 0;
+        if (count == 0) return false;
+        cells = drawnAt(position.x - static_cast<float>(count / 2), position.y, count, 1);
+        break;
+    }
+    case LevelRecordKind::SPRITE: break;
+    }
+    x1 = cells.x1, y1 = cells.y1, x2 = cells.x2, y2 = cells.y2;
+    return true;
+}
+
+float LevelLint::restingY(const ql::Object* mover, const std::vector<Extent>& floors) const {
+    // The highest solid top below the mover's feet, across its columns.
+    const Extent box = extentOf(mover);
+    float floor = ROWS;
+    for (const Extent& other : floors)
+        if (other.x1 < box.x2 && box.x1 < other.x2 && other.y1 >= box.y2) floor = std::min(floor, other.y1);
+    return floor - (box.y2 - box.y1);
+}
+
+void LevelLint::checkRestingPlaces() {
+    LevelParser& parser = LevelParser::getInstance();
+    struct Actor {
+        std::string name;
+        int line;
+        const ql::Object* object;
+        const LintRecord* record;
+    };
+    std::vector<Actor> actors{{"the player", spawnLine, &parser.player, nullptr}};
+    for (const LintRecord& record : records)
+        if (record.object && is(record, LevelRecordKind::FALLS)) actors.push_back({describe(record), record.line, record.object, &record});
+
+    const ql::Vector exitAt = parser.exit.getPosition();
+    const Cells exitCells = drawnAt(exitAt.x, exitAt.y, whole(parser.exit.getBox().horizontal),
+                                    whole(parser.exit.getBox().vertical));
+    
+
+    // The scenery: every picture but the movers'. Movers over movers (a pile
+    // of cubes) are the start checks' business.
+    // What movers come to rest on: the solid scenery, not other movers (they
+    // move themselves, and a pile of thousands of cubes made this quadratic).
+    std::vector<Extent> floors;
+    for (const Solid& solid : solids)
+        if (!is(*solid.record, LevelRecordKind::FALLS)) floors.push_back(solid.box);
+    std::vector<std::pair<const LintRecord*, Cells>> scenery;
+    for (const LintRecord& record : records) {
+        Cells cells;
+        if (!is(record, LevelRecordKind::FALLS) && drawnCells(record, cells.x1, cells.y1, cells.x2, cells.y2))
+            scenery.emplace_back(&record, cells);
+    }
+    for (const Actor& actor : actors) {
+        // One that falls through a thin floor rests nowhere near it: said already.
+        if (std::find(fallsThrough.begin(), fallsThrough.end(), actor.object) != fallsThrough.end()) continue;
+        const ql::Box& box = actor.object->getBox();
+        const float x = actor.object->getPosition().x;
+        const float y = restingY(actor.object, floors);
+        Cells rest = drawnAt(x, y, whole(box.horizontal), whole(box.vertical));
+        std::string where = "at rest";
+        // A walker draws its feet along the whole row it patrols.
+        const LevelRecordKind* kind = actor.record ? LevelGrammar::find(actor.record->keyword) : nullptr;
+        if (kind && kind->has(LevelRecordKind::PATROLS)) {
+            const LintField* right = fieldOf(*actor.record, kind->vectorTag(1));
+            const LintField* left = fieldOf(*actor.record, kind->vectorTag(2));
+            if (right && left && left->vector.x <= right->vector.x) {
+                // It walks one cell past each limit.
+                rest.x1 = std::min(rest.x1, nearestCell(left->vector.x - 1));
+                rest.x2 = std::max(rest.x2, nearestCell(right->vector.x + 1) + whole(box.horizontal) - 1);
+                where = "on its patrol";
+            }
+        }
+        const auto tell = [&](const std::string& other) {
+            report(actor.line, actor.name + " " + where + " (columns " + std::to_string(rest.x1) + ".." +
+                                   std::to_string(rest.x2) + ", rows " + std::to_string(rest.y1) + ".." +
+                                   std::to_string(rest.y2) + ") is drawn in the same cells as " + other);
+        };
+        if (rest.meets(exitCells) && actor.object != &parser.player) tell("the exit");
+        for (const auto& [record, other] : scenery) {
+            // A button is pressed by whatever stands in it; springs and belts
+            // act on the player and cubes inside their cells. Walkers pass
+            // springs and belts by, so for them those are only pictures.
+            const bool walker = kind && kind->has(LevelRecordKind::PATROLS);
+            if (is(*record, LevelRecordKind::TRIGGERS) || (!walker && is(*record, LevelRecordKind::MOVES_RIDERS)))
+                continue;
+            if (rest.meets(other)) tell(describe(*record));
+        }
+    }
 }

@@ -43,6 +43,13 @@ private:
     void checkGeometry();
     void checkMover(const std::string& name, int line, ql::Object* mover, bool player);
     void checkFall(const std::string& name, int line, ql::Object* mover, bool player);
+    /// Actors (the player, cubes, walkers) whose picture where they come to
+    /// rest, or along a walker's patrol, shares cells with another picture.
+    void checkRestingPlaces();
+    /// The cells a record's object is drawn in at the start; false when it draws none.
+    bool drawnCells(const LintRecord& record, int& x1, int& y1, int& x2, int& y2) const;
+    /// The top the mover comes to rest at after a straight fall onto the floors below it.
+    float restingY(const ql::Object* mover, const std::vector<Extent>& floors) const;
     void checkTriggers();
     void checkCapacity();
     void checkWords(const LintRecord& record);
@@ -62,6 +69,8 @@ private:
     std::vector<LintProblem> problems;
     std::vector<LintRecord> records;
     std::vector<Solid> solids;
+    /// Movers found falling through a thin floor: they rest nowhere the check could name.
+    std::vector<const ql::Object*> fallsThrough;
     int spawnLine = 26;
     int finLine = 27;
 };

@@ -58,7 +58,7 @@ TEST(LevelIdea, ReadsTheButtonsPlace) {
 
 TEST(LevelIdea, TrapAreaHoldsItsCornersInEitherOrder) {
     LevelIdea idea;
-    ASSERT_TRUE(idea.parse({"# trap-ok: 24,23 19,12"}));
+    ASSERT_TRUE(idea.parse({"# trap-ok: 24,23 19,12 the pit"}));
     EXPECT_TRUE(idea.trapAllowedAt(19.0f, 12.0f));
     EXPECT_TRUE(idea.trapAllowedAt(24.0f, 23.0f));
     EXPECT_TRUE(idea.trapAllowedAt(21.5f, 18.0f));
@@ -67,11 +67,36 @@ TEST(LevelIdea, TrapAreaHoldsItsCornersInEitherOrder) {
 }
 
 TEST(LevelIdea, RejectsAMalformedTrapArea) {
-    for (const char* comment : {"# trap-ok: 1,2", "# trap-ok: 1,2 3", "# trap-ok: 1,2 3,4 5,6"}) {
+    // The last one has a rectangle but says not which trap it means.
+    for (const char* comment : {"# trap-ok: 1,2", "# trap-ok: 1,2 3", "# trap-ok: 1,2 3,4"}) {
         LevelIdea idea;
         EXPECT_FALSE(idea.parse({comment})) << comment;
         EXPECT_TRUE(idea.trapAreas.empty()) << comment;
     }
+}
+
+// A trap-ok line's words: after its rectangle, else the nearest plain
+// comment above it, passing over other declarations (one sentence may serve
+// several rectangles).
+TEST(LevelIdea, ATrapAreaKeepsTheWordsThatNameItsTrap) {
+    LevelIdea idea;
+    ASSERT_TRUE(idea.parse({"# Level: jump the pit.", "# A door that shuts on the player holds it.",
+                            "# requires: button 4,21", "# trap-ok: 1,2 3,4", "# trap-ok: 5,6 7,8",
+                            "# trap-ok: 9,9 10,10 a cube left at the lip"}))
+        << idea.errors[0];
+    ASSERT_EQ(idea.trapAreas.size(), 3u);
+    EXPECT_EQ(idea.trapAreas[0].words, "A door that shuts on the player holds it.");
+    EXPECT_EQ(idea.trapAreas[1].words, "A door that shuts on the player holds it.");
+    EXPECT_EQ(idea.trapAreas[2].words, "a cube left at the lip");
+    EXPECT_EQ(idea.trapAreas[1].declaration, "trap-ok: 5,6 7,8");
+}
+
+TEST(LevelIdea, TellsEveryRectangleHoldingAPoint) {
+    LevelIdea idea;
+    ASSERT_TRUE(idea.parse({"# trap-ok: 0,0 10,10 one", "# trap-ok: 5,5 20,20 two", "# trap-ok: 30,0 40,5 three"}));
+    EXPECT_EQ(idea.areasAt(7.0f, 7.0f), (std::vector<int>{0, 1}));
+    EXPECT_EQ(idea.areasAt(15.0f, 15.0f), (std::vector<int>{1}));
+    EXPECT_TRUE(idea.areasAt(25.0f, 3.0f).empty());
 }
 
 } // namespace
