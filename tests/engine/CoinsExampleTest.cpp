@@ -1,0 +1,155 @@
+// The coin game played headless, as a game author tests their own game: keys
+// from a script, the picture from the recorded cells, the sounds from the
+// resource manager's observer. Nothing here reads the game's insides.
+#include "coins/CoinGame.h"
+#include "coins/Tone.h"
+
+#include "CellGrid.h"
+#include "GameManager.h"
+#include "ResourceManager.h"
+#include "ScriptedInputSource.h"
+#include "TestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+class CoinsExampleTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::resetProcess(); // each case runs in a fresh folder of its own
+        ASSERT_TRUE(coins::writeSounds("."));
+        ASSERT_TRUE(game.configure(coins::settings("ql-font.ttf")).ok);
+        game.startUpHeadless(script, &picture);
+        ASSERT_TRUE(coins::loadSounds("."));
+        ql::ResourceManager::getInstance().setSoundObserver([this](const std::string& name) { sounds.push_back(name); });
+        coins::buildGame();
+        game.frame();
+    }
+    void TearDown() override { testsupport::resetProcess(); }
+
+    void frames(int count) {
+        for (int i = 0; i < count; ++i) game.frame();
+    }
+    // Plays until the picture shows what is looked for; false if it never does.
+    bool playUntil(const std::function<bool()>& shown, int most) {
+        for (int i = 0; i < most; ++i) {
+            game.frame();
+            if (shown()) return true;
+        }
+        return false;
+    }
+    std::string topLine() const { return picture.rowText(0); }
+    bool topLineHas(const std::string& text) const { return topLine().find(text) != std::string::npos; }
+    int countOf(char glyph) const {
+        const std::string all = picture.toString();
+        return static_cast<int>(std::count(all.begin(), all.end(), glyph));
+    }
+    int count(const std::string& sound) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound)); }
+
+    ql::GameManager& game = ql::GameManager::getInstance();
+    ql::ScriptedInputSource script;
+    ql::CellGrid picture;
+    std::vector<std::string> sounds;
+};
+
+TEST_F(CoinsExampleTest, TheFirstPictureShowsTheRoomTheScoreAndEveryPiece) {
+    EXPECT_EQ(topLine().substr(4, 7), "Score 0");
+    EXPECT_EQ(topLine().substr(68, 8), "Lives 3 ");
+    EXPECT_EQ(picture.colorAt(74, 0), ql::RED);
+    EXPECT_EQ(picture.rowText(2).substr(3, 74), " " + std::string(72, '#') + " ");
+    EXPECT_EQ(picture.rowText(12).substr(4, 42), "#                                   @   $ ");
+    EXPECT_EQ(countOf('$'), 8);
+    EXPECT_EQ(countOf('E'), 2);
+    EXPECT_EQ(picture.charAt(70, 19), 'X');
+    EXPECT_NE(picture.rowText(23).find("R restarts   Escape quits"), std::string::npos);
+    EXPECT_EQ(picture.overdrawnCount(), 0) << picture.toString();
+    EXPECT_TRUE(sounds.empty());
+}
+
+TEST_F(CoinsExampleTest, WalkingOntoACoinScoresItAndRings) {
+    script.pressKey(ql::key::D);
+    frames(4); // one cell a frame: the coin four cells to the right
+    script.releaseKey(ql::key::D);
+    EXPECT_EQ(picture.charAt(44, 12), '@');
+    EXPECT_EQ(topLine().substr(4, 8), "Score 10");
+    EXPECT_EQ(countOf('$'), 7);
+    EXPECT_EQ(sounds, std::vector<std::string>{"coin"});
+
+    // Standing still on the coin's cell takes nothing more.
+    frames(3);
+    EXPECT_EQ(topLine().substr(4, 8), "Score 10");
+    EXPECT_EQ(count("coin"), 1);
+    EXPECT_EQ(picture.overdrawnCount(), 0) << picture.toString();
+}
+
+// Every direction, by letter and by arrow, walks until the wall stops it.
+TEST_F(CoinsExampleTest, EachDirectionKeyWalksUpToTheWall) {
+    struct Case {
+        int letter, arrow, column, row;
+    };
+    const Case cases[] = {{ql::key::A, ql::key::LEFT, 5, 12},
+                          {ql::key::D, ql::key::RIGHT, 74, 12},
+                          {ql::key::W, ql::key::UP, 40, 3},
+                          {ql::key::S, ql::key::DOWN, 40, 20}};
+    for (const Case& walk : cases) {
+        for (int key : {walk.letter, walk.arrow}) {
+            SCOPED_TRACE("key " + std::to_string(key));
+            script.pressKey(ql::key::R); // a fresh game from the start cell
+            frames(1);
+            script.releaseKey(ql::key::R);
+            script.pressKey(key);
+            frames(40);
+            script.releaseKey(key);
+            EXPECT_EQ(picture.charAt(walk.column, walk.row), '@') << picture.toString();
+            EXPECT_TRUE(topLineHas("Lives 3")) << topLine();
+        }
+    }
+}
+
+TEST_F(CoinsExampleTest, TheChaserCatchesThePlayerUntilTheGameIsOverAndRRestarts) {
+    script.pressKey(ql::key::D);
+    frames(4);
+    script.releaseKey(ql::key::D);
+    ASSERT_EQ(picture.charAt(44, 12), '@');
+
+    // Standing still: the chaser comes, and everyone goes back to the start.
+    ASSERT_TRUE(playUntil([this] { return topLineHas("Lives 2"); }, 300)) << picture.toString();
+    EXPECT_EQ(count("caught"), 1);
+    EXPECT_EQ(picture.charAt(40, 12), '@');
+    EXPECT_EQ(picture.charAt(70, 19), 'X');
+    EXPECT_EQ(topLine().substr(4, 8), "Score 10");
+
+    ASSERT_TRUE(playUntil([this] { return picture.rowText(9).find("GAME OVER") != std::string::npos; }, 600))
+        << picture.toString();
+    EXPECT_EQ(count("caught"), 3);
+    EXPECT_TRUE(topLineHas("Lives 0"));
+    EXPECT_NE(picture.rowText(11).find("Final score 10"), std::string::npos) << picture.toString();
+    EXPECT_EQ(picture.colorAt(40, 9), ql::RED);
+    // The room is empty on the game-over picture, and stays so.
+    frames(30);
+    for (char piece : {'@', '$', 'E', 'X'}) EXPECT_EQ(countOf(piece), 0) << piece;
+    EXPECT_EQ(count("caught"), 3);
+    EXPECT_EQ(picture.overdrawnCount(), 0) << picture.toString();
+
+    script.pressKey(ql::key::R);
+    frames(1);
+    script.releaseKey(ql::key::R);
+    EXPECT_EQ(topLine().substr(4, 7), "Score 0");
+    EXPECT_TRUE(topLineHas("Lives 3"));
+    EXPECT_EQ(picture.rowText(9).find("GAME OVER"), std::string::npos);
+    EXPECT_EQ(picture.charAt(40, 12), '@');
+    EXPECT_EQ(picture.charAt(44, 12), '$');
+    EXPECT_EQ(countOf('$'), 8);
+
+    script.pressKey(ql::key::ESCAPE);
+    frames(1);
+    EXPECT_TRUE(game.getGameOver());
+}
+
+} // namespace
