@@ -46,9 +46,15 @@ protected:
     }
     std::string topLine() const { return picture.rowText(0); }
     bool topLineHas(const std::string& text) const { return topLine().find(text) != std::string::npos; }
+    // How often a piece shows inside the room: its glyph in its colour (the
+    // game-over text holds letters too).
     int countOf(char glyph) const {
-        const std::string all = picture.toString();
-        return static_cast<int>(std::count(all.begin(), all.end(), glyph));
+        const int color = glyph == '@' ? ql::GREEN : glyph == '$' ? ql::YELLOW : glyph == 'E' ? ql::MAGENTA : ql::RED;
+        int found = 0;
+        for (int row = coins::TOP; row <= coins::BOTTOM; ++row)
+            for (int column = coins::LEFT; column <= coins::RIGHT; ++column)
+                found += picture.charAt(column, row) == glyph && picture.colorAt(column, row) == color;
+        return found;
     }
     int count(const std::string& sound) const { return static_cast<int>(std::count(sounds.begin(), sounds.end(), sound)); }
 
@@ -60,13 +66,13 @@ protected:
 
 TEST_F(CoinsExampleTest, TheFirstPictureShowsTheRoomTheScoreAndEveryPiece) {
     EXPECT_EQ(topLine().substr(4, 7), "Score 0");
-    EXPECT_EQ(topLine().substr(68, 8), "Lives 3 ");
+    EXPECT_EQ(topLine().substr(69, 7), "Lives 3");
     EXPECT_EQ(picture.colorAt(74, 0), ql::RED);
     EXPECT_EQ(picture.rowText(2).substr(3, 74), " " + std::string(72, '#') + " ");
     EXPECT_EQ(picture.rowText(12).substr(4, 42), "#                                   @   $ ");
     EXPECT_EQ(countOf('$'), 8);
     EXPECT_EQ(countOf('E'), 2);
-    EXPECT_EQ(picture.charAt(70, 19), 'X');
+    EXPECT_EQ(picture.charAt(69, 19), 'X'); // the enemies took their first step in frame 0
     EXPECT_NE(picture.rowText(23).find("R restarts   Escape quits"), std::string::npos);
     EXPECT_EQ(picture.overdrawnCount(), 0) << picture.toString();
     EXPECT_TRUE(sounds.empty());
