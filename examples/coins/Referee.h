@@ -82,7 +82,9 @@ public:
 
     void draw() override {
         ql::DisplayManager& display = ql::DisplayManager::getInstance();
-        const float middle = (LEFT + RIGHT) / 2.0f;
+        // Text is centred on a whole column: positions are not rounded, and
+        // one at x.5 would stand half a cell off the grid in the window.
+        const float middle = (LEFT + RIGHT + 1) / 2;
         display.drawText(ql::Vector(LEFT, 0), "Score " + std::to_string(score), ql::TextAlign::LEFT, ql::WHITE);
         display.drawText(ql::Vector(middle, 0), "Wave " + std::to_string(wave), ql::TextAlign::CENTRE, ql::CYAN);
         display.drawText(ql::Vector(RIGHT, 0), "Lives " + std::to_string(lives), ql::TextAlign::RIGHT, ql::RED);

@@ -136,7 +136,8 @@ TEST_F(CoinsExampleTest, TheChaserCatchesThePlayerUntilTheGameIsOverAndRRestarts
     EXPECT_EQ(count("caught"), 3);
     EXPECT_TRUE(topLineHas("Lives 0"));
     EXPECT_NE(picture.rowText(11).find("Final score 10"), std::string::npos) << picture.toString();
-    EXPECT_EQ(picture.colorAt(40, 9), ql::RED);
+    EXPECT_EQ(picture.rowText(9).substr(36, 9), "GAME OVER");
+    EXPECT_EQ(picture.colorAt(36, 9), ql::RED);
     // The room is empty on the game-over picture, and stays so.
     frames(30);
     for (char piece : {'@', '$', 'E', 'X'}) EXPECT_EQ(countOf(piece), 0) << piece;
