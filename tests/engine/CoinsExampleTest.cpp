@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -116,6 +117,63 @@ TEST_F(CoinsExampleTest, EachDirectionKeyWalksUpToTheWall) {
             EXPECT_TRUE(topLineHas("Lives 3")) << topLine();
         }
     }
+}
+
+// Plays as a player would, from the picture alone: before each frame, holds
+// the arrow towards the nearest coin shown.
+class CoinsBotTest : public CoinsExampleTest {
+protected:
+    struct Cell {
+        int column, row;
+    };
+    std::vector<Cell> cellsOf(char glyph) const {
+        std::vector<Cell> found;
+        for (int row = coins::TOP; row <= coins::BOTTOM; ++row)
+            for (int column = coins::LEFT; column <= coins::RIGHT; ++column)
+                if (picture.charAt(column, row) == glyph) found.push_back({column, row});
+        return found;
+    }
+    void holdOnly(int key) {
+        for (int each : {ql::key::LEFT, ql::key::RIGHT, ql::key::UP, ql::key::DOWN})
+            if (each != key) script.releaseKey(each);
+        script.pressKey(key);
+    }
+    void stepTowardsNearestCoin() {
+        const std::vector<Cell> players = cellsOf('@');
+        const std::vector<Cell> coinCells = cellsOf('$');
+        if (players.size() != 1 || coinCells.empty()) return;
+        const Cell me = players[0];
+        auto distance = [me](Cell c) { return std::abs(c.column - me.column) + std::abs(c.row - me.row); };
+        const Cell goal = *std::min_element(coinCells.begin(), coinCells.end(),
+                                            [&](Cell a, Cell b) { return distance(a) < distance(b); });
+        if (goal.column != me.column) holdOnly(goal.column < me.column ? ql::key::LEFT : ql::key::RIGHT);
+        else holdOnly(goal.row < me.row ? ql::key::UP : ql::key::DOWN);
+    }
+};
+
+TEST_F(CoinsBotTest, TakingEveryCoinOfAWaveBringsEightNewOnesTheSameInEveryRun) {
+    std::vector<std::string> secondWaves;
+    for (int run = 0; run < 2; ++run) {
+        SCOPED_TRACE("run " + std::to_string(run + 1));
+        if (run > 0) {
+            sounds.clear();
+            SetUp(); // the engine started afresh, from frame 0
+        }
+        for (int frame = 0; frame < 600 && !topLineHas("Wave 2"); ++frame) {
+            stepTowardsNearestCoin();
+            game.frame();
+        }
+        ASSERT_TRUE(topLineHas("Wave 2")) << picture.toString();
+        EXPECT_EQ(topLine().substr(4, 8), "Score 80");
+        EXPECT_EQ(count("coin"), 8);
+        // Eight coins in eight cells, none under the player.
+        EXPECT_EQ(cellsOf('$').size(), 8u) << picture.toString();
+        EXPECT_EQ(cellsOf('@').size(), 1u);
+        std::string where;
+        for (Cell coin : cellsOf('$')) where += std::to_string(coin.column) + "," + std::to_string(coin.row) + " ";
+        secondWaves.push_back(where);
+    }
+    EXPECT_EQ(secondWaves[0], secondWaves[1]);
 }
 
 TEST_F(CoinsExampleTest, TheChaserCatchesThePlayerUntilTheGameIsOverAndRRestarts) {
