@@ -103,10 +103,9 @@ public:
 
 private:
     void caught() {
-        // Two enemies can meet the player in one move: one life a frame.
-        const int step = ql::GameManager::getInstance().getStepCount();
-        if (over || step == lastCaught) return;
-        lastCaught = step;
+        // One enemy at most meets the player in a move: the enemies are
+        // SOLID, so no two share a cell, and a box meets only its own cell's.
+        if (over) return;
         --lives;
         ql::ResourceManager::getInstance().playSound("caught");
         // Everyone back to the start, so the enemy that caught the player is
@@ -163,7 +162,6 @@ private:
     int lives = LIVES;
     int wave = 1;
     bool over = false;
-    int lastCaught = -1;
 };
 
 } // namespace coins
