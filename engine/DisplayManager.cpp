@@ -143,6 +143,7 @@ void DisplayManager::openWindow() {
     if (!fullScreen) window->setPosition(sf::Vector2i(place.left, place.top));
     window->setVerticalSyncEnabled(true);
     window->setMouseCursorVisible(false);
+    window->setKeyRepeatEnabled(keyRepeat);
     showPicture();
     // The window holds SFML's own connection now, so ours can go without
     // leaving the server clientless.
@@ -160,6 +161,11 @@ void DisplayManager::showPicture() {
         view.setViewport(sf::FloatRect(share.left, share.top, share.width, share.height));
     }
     window->setView(view);
+}
+
+void DisplayManager::setKeyRepeat(bool repeat) {
+    keyRepeat = repeat;
+    if (window) window->setKeyRepeatEnabled(repeat);
 }
 
 void DisplayManager::toggleFullScreen() {
@@ -184,6 +190,7 @@ bool DisplayManager::loadFont() {
 void DisplayManager::shutDown() {
     batch->clear();
     fullScreen = false;
+    keyRepeat = true;
     if (window) {
         window->close();
         window.reset();

@@ -116,6 +116,9 @@ public:
     /// happens without a window.
     void toggleFullScreen();
     bool isFullScreen() const { return fullScreen; }
+    /// Whether a held key repeats its press events (the window system's
+    /// default: yes). Kept across toggleFullScreen, which makes a new window.
+    void setKeyRepeat(bool repeat);
     /// A window pixel (as mouse events give it) in the picture's own pixels,
     /// which differ from the window's when the picture is scaled.
     Vector windowPixelToPicture(int x, int y) const;
@@ -139,6 +142,7 @@ private:
     // The view that draws the whole picture into the window as it is now.
     void showPicture();
     bool fullScreen = false;
+    bool keyRepeat = true;
     bool loadFont();
 
     void drawCellText(float x, float y, char character);

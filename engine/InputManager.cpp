@@ -30,13 +30,12 @@ int InputManager::startUp() {
     DisplayManager& display = DisplayManager::getInstance();
     if (!display.isStarted()) return -1;
     started = true;
-    if (display.getWindow()) display.getWindow()->setKeyRepeatEnabled(false);
+    display.setKeyRepeat(false);
     return 0;
 }
 
 void InputManager::shutDown() {
-    if (sf::RenderWindow* window = DisplayManager::getInstance().getWindow())
-        window->setKeyRepeatEnabled(true);
+    DisplayManager::getInstance().setKeyRepeat(true);
     started = false;
 }
 

@@ -1,11 +1,12 @@
+#include "ArrowKeys.h"
 #include "CommandLine.h"
 #include "DataLocation.h"
 #include "DisplayManager.h"
+#include "FullScreenKey.h"
 #include "GameManager.h"
 #include "LevelParser.h"
 #include "LogManager.h"
 #include "ProgressClearing.h"
-#include "FullScreenKey.h"
 #include "ProgressRecorder.h"
 #include "ProgressStore.h"
 #include "StartupResources.h"
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
     progress.load();
     new ProgressRecorder(progress);
     new FullScreenKey;
+    playWithArrowKeys();
     TitleMenu::putUp(&progress); // the title screen; it deletes itself on Enter
     game.run();
     // The log is closed, with every line, when its manager is destroyed at exit.
