@@ -11,7 +11,7 @@ const char* const ExploreOptions::USAGE =
     "  --windows     print each input run's timing window (how many frames its start can move\n"
     "                and still win) instead; add --search to do both\n"
     "  --budget N    frames of play per level for the search (Ns: N seconds at 60000 frames/s);\n"
-    "                default 240000; no single play, the replay's own included, runs longer\n"
+    "                default 480000; no single play, the replay's own included, runs longer\n"
     "  --seed N      seed of the random play (default 1); same seed and budget, same output\n"
     "  --out DIR     where trap and skip replays are written (default /tmp/quillon-explore)\n"
     "  --jobs N      levels explored at once, each in its own process (default 1)\n"

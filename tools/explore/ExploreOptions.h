@@ -17,7 +17,7 @@ public:
     /// Frames a "--budget Ns" second stands for (the headless game's rough
     /// speed; a fixed rate keeps the result independent of the machine).
     static constexpr long long FRAMES_PER_SECOND = 60000;
-    static constexpr long long DEFAULT_BUDGET = 240000;
+    static constexpr long long DEFAULT_BUDGET = 480000;
     /// Longest replay explored, in frames written in its runs: over five
     /// weeks of play at 30 frames a second. Longer is a broken file.
     static constexpr long long MAX_REPLAY_FRAMES = 100000000;
