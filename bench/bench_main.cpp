@@ -213,6 +213,17 @@ void fullWorldFrame(benchmark::State& state) {
     ql::WorldManager::getInstance().deleteQueued();
 }
 
+// After a benchmark that played a level file of its own: the 24 levels
+// registered again, in play order, for the benchmarks after, and the world
+// emptied.
+void restoreLevels() {
+    LevelParser& parser = LevelParser::getInstance();
+    parser.startLevelFile(StartupResources::LEVELS[0]);
+    for (int level = 1; level < StartupResources::LEVEL_COUNT; ++level)
+        parser.addLevel(StartupResources::LEVELS[level]);
+    benchscenes::clearWorld();
+}
+
 // A level of that many cube records (the world takes the first 5,000
 // objects): a pile over the whole screen falling onto one floor, played with
 // no key held from its start.
@@ -231,12 +242,7 @@ void cubeLevelFrame(benchmark::State& state) {
     }
     state.counters["objects"] = ql::WorldManager::getInstance().liveObjects().getCount();
     report(state, times);
-    // The 24 levels registered again, in play order, for the benchmarks after.
-    LevelParser& parser = LevelParser::getInstance();
-    parser.startLevelFile(StartupResources::LEVELS[0]);
-    for (int level = 1; level < StartupResources::LEVEL_COUNT; ++level)
-        parser.addLevel(StartupResources::LEVELS[level]);
-    benchscenes::clearWorld();
+    restoreLevels();
 }
 
 // Reading a level of cube records: a first load into an empty world, and a
@@ -274,11 +280,7 @@ void levelLoad(benchmark::State& state) {
     }
     state.counters["objects"] = world.liveObjects().getCount();
     report(state, times);
-    LevelParser& levels = LevelParser::getInstance();
-    levels.startLevelFile(StartupResources::LEVELS[0]);
-    for (int level = 1; level < StartupResources::LEVEL_COUNT; ++level)
-        levels.addLevel(StartupResources::LEVELS[level]);
-    benchscenes::clearWorld();
+    restoreLevels();
 }
 
 // A full screen of 1920 cells through the display's drawFrame, then the
