@@ -1,14 +1,15 @@
 // The coin game played headless, as a game author tests their own game: keys
 // from a script, the picture from the recorded cells, the sounds from the
-// resource manager's observer. Nothing here reads the game's insides.
-#include "coins/CoinGame.h"
-#include "coins/Tone.h"
+// resource manager's observer. Nothing here reads the game's insides. Built
+// with the game when GoogleTest is there (ctest runs each case in a process
+// of its own); the engine's own test run builds it too.
+#include "CoinGame.h"
+#include "Tone.h"
 
-#include "CellGrid.h"
-#include "GameManager.h"
-#include "ResourceManager.h"
-#include "ScriptedInputSource.h"
-#include "TestSupport.h"
+#include <Quillon/CellGrid.h>
+#include <Quillon/GameManager.h>
+#include <Quillon/ResourceManager.h>
+#include <Quillon/ScriptedInputSource.h>
 
 #include <gtest/gtest.h>
 
@@ -18,21 +19,43 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 class CoinsExampleTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        testsupport::resetProcess(); // each case runs in a fresh folder of its own
-        ASSERT_TRUE(coins::writeSounds("."));
+        startAfresh();
+        ASSERT_TRUE(coins::writeSounds(soundFolder()));
+        // Headless, nothing is drawn in a window: the font is never read.
         ASSERT_TRUE(game.configure(coins::settings("ql-font.ttf")).ok);
         game.startUpHeadless(script, &picture);
-        ASSERT_TRUE(coins::loadSounds("."));
+        ASSERT_TRUE(coins::loadSounds(soundFolder()));
         ql::ResourceManager::getInstance().setSoundObserver([this](const std::string& name) { sounds.push_back(name); });
         coins::buildGame();
         game.frame();
     }
-    void TearDown() override { testsupport::resetProcess(); }
+    void TearDown() override { startAfresh(); }
+
+    // The engine as a new process has it: no objects, frame 0, nothing
+    // loaded, no key held, no picture.
+    void startAfresh() {
+        game.shutDown();
+        game.setGameOver(false);
+        game.setStepCount(0);
+        ql::ResourceManager::getInstance().setSoundObserver(nullptr);
+        ql::ResourceManager::getInstance().unloadAll();
+        script.reset();
+        picture.clear();
+    }
+    // The sounds are written where nothing else writes: a folder of this process.
+    static std::string soundFolder() {
+        const std::string folder = ::testing::TempDir() + "coins-sounds-" + std::to_string(getpid());
+        mkdir(folder.c_str(), 0700);
+        return folder;
+    }
 
     void frames(int count) {
         for (int i = 0; i < count; ++i) game.frame();
