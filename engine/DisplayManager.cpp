@@ -263,7 +263,7 @@ int DisplayManager::drawFrame(const Vector& position, const Frame& frame, bool c
     if (frame.cells.empty()) return -1;
     // With nowhere to draw, all a frame leaves behind is the colour its cells
     // would have set.
-    if (!window && !recorder) {
+    if (!drawsCells()) {
         if (sfmlColor(color) && drawsAnyCell(frame, transparency)) currentColor = color;
         return 0;
     }
@@ -284,7 +284,7 @@ int DisplayManager::drawFrame(const Vector& position, const Frame& frame, bool c
 }
 
 int DisplayManager::drawString(const Vector& position, std::string text) {
-    if (!window && !recorder) {
+    if (!drawsCells()) {
         if (!text.empty()) currentColor = YELLOW;
         return 0;
     }

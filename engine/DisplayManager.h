@@ -108,6 +108,10 @@ public:
     void setRecorder(CellGrid* grid) { recorder = grid; }
     /// The attached recorder (not owned), or null.
     CellGrid* getRecorder() const { return recorder; }
+    /// Whether a drawn cell lands anywhere (a window or a recorder). When not,
+    /// drawing a cell only leaves its colour behind, so callers with many
+    /// cells to draw may draw just one.
+    bool drawsCells() const { return window || recorder; }
 
     /// Switches the open window between a window and the whole screen. Full
     /// screen, the picture is scaled to fit with black bars; in a window it

@@ -39,31 +39,34 @@ StartResult GameManager::configure(const Settings& newSettings) {
 StartResult GameManager::startUp(const Settings& newSettings) {
     const StartResult taken = configure(newSettings);
     if (!taken) return taken;
-    LogManager& log = LogManager::getInstance();
-    log.startUp();
-    log.writeLog("I STARTED");
+    startLog();
     const StartResult shown = DisplayManager::getInstance().startUpChecked();
     if (!shown) {
         shutDown();
         return shown;
     }
-    WorldManager::getInstance().startUp();
-    InputManager::getInstance().startUp();
-    started = true;
-    gameOver = false;
+    startWorldAndInput();
     return shown;
 }
 
 int GameManager::startUp() {
+    startLog();
+    DisplayManager::getInstance().startUp();
+    startWorldAndInput();
+    return 0;
+}
+
+void GameManager::startLog() {
     LogManager& log = LogManager::getInstance();
     log.startUp();
     log.writeLog("I STARTED");
-    DisplayManager::getInstance().startUp();
+}
+
+void GameManager::startWorldAndInput() {
     WorldManager::getInstance().startUp();
     InputManager::getInstance().startUp();
     started = true;
     gameOver = false;
-    return 0;
 }
 
 int GameManager::startUpHeadless(InputSource& source, CellGrid* recorder) {

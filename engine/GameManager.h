@@ -80,6 +80,9 @@ public:
 
 private:
     GameManager();
+    // The steps both start-ups share: the log first, the world and input last.
+    void startLog();
+    void startWorldAndInput();
 
     void movePass();
 

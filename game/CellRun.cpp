@@ -37,11 +37,10 @@ int drawCellRun(const ql::Vector& start, int length, RunDirection direction, cha
     const long long last = static_cast<long long>(std::clamp(high, 0.0, count));
 
     ql::DisplayManager& display = ql::DisplayManager::getInstance();
-    // With neither a window nor a recorder a cell only leaves its colour
-    // behind, so one cell does what the whole run would (headless searches
-    // draw thousands of wall cells a second that nobody sees).
-    const bool drawsNothing = !display.getWindow() && !display.getRecorder();
-    for (long long i = first; i < (drawsNothing ? std::min(last, first + 1) : last); ++i) {
+    // Headless searches draw thousands of wall cells a second that nobody
+    // sees: there one cell leaves the colour the whole run would.
+    const long long end = display.drawsCells() ? last : std::min(last, first + 1);
+    for (long long i = first; i < end; ++i) {
         // Added in double and rounded once: a float index far from 0 would
         // round first and put the cell somewhere else.
         const float place = static_cast<float>(along + static_cast<double>(i));

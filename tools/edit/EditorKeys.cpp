@@ -29,15 +29,19 @@ EditorKeys::Result action(EditAction::Type type, int x = 0, int y = 0, const std
     return result;
 }
 
-// Window pixels to cells, through the picture's own pixels: the window may
+// A window pixel's cell, through the picture's own pixels: the window may
 // show the picture scaled down to fit the screen, or full screen with bars.
-int cellX(int x, int y) {
-    const int pixels = static_cast<int>(std::floor(ql::DisplayManager::getInstance().windowPixelToPicture(x, y).x));
-    return static_cast<int>(pixels * ql::GRID_COLUMNS / ql::WINDOW_WIDTH);
+struct Cell {
+    int column, row;
+};
+Cell cellAt(int x, int y) {
+    const ql::Vector picture = ql::DisplayManager::getInstance().windowPixelToPicture(x, y);
+    const int px = static_cast<int>(std::floor(picture.x)), py = static_cast<int>(std::floor(picture.y));
+    return {px * ql::GRID_COLUMNS / ql::WINDOW_WIDTH, py * ql::GRID_ROWS / ql::WINDOW_HEIGHT};
 }
-int cellY(int x, int y) {
-    const int pixels = static_cast<int>(std::floor(ql::DisplayManager::getInstance().windowPixelToPicture(x, y).y));
-    return static_cast<int>(pixels * ql::GRID_ROWS / ql::WINDOW_HEIGHT);
+
+EditorKeys::Result action(EditAction::Type type, Cell cell) {
+    return action(type, cell.column, cell.row);
 }
 
 EditorKeys::Result typing(const sf::Event& event) {
@@ -85,14 +89,14 @@ EditorKeys::Result EditorKeys::fromEvent(const sf::Event& event, Editor::Mode mo
     case sf::Event::Closed: return command(QUIT);
     case sf::Event::MouseButtonPressed:
         if (event.mouseButton.button != sf::Mouse::Left) return Result();
-        return action(EditAction::PRESS, cellX(event.mouseButton.x, event.mouseButton.y), cellY(event.mouseButton.x, event.mouseButton.y));
+        return action(EditAction::PRESS, cellAt(event.mouseButton.x, event.mouseButton.y));
     case sf::Event::MouseButtonReleased:
         if (event.mouseButton.button != sf::Mouse::Left) return Result();
-        return action(EditAction::RELEASE, cellX(event.mouseButton.x, event.mouseButton.y), cellY(event.mouseButton.x, event.mouseButton.y));
+        return action(EditAction::RELEASE, cellAt(event.mouseButton.x, event.mouseButton.y));
     case sf::Event::MouseMoved:
-        if (mouseDown) return action(EditAction::DRAG, cellX(event.mouseMove.x, event.mouseMove.y), cellY(event.mouseMove.x, event.mouseMove.y));
+        if (mouseDown) return action(EditAction::DRAG, cellAt(event.mouseMove.x, event.mouseMove.y));
         if (mode == Editor::TYPING) return Result();
-        return action(EditAction::CURSOR_AT, cellX(event.mouseMove.x, event.mouseMove.y), cellY(event.mouseMove.x, event.mouseMove.y));
+        return action(EditAction::CURSOR_AT, cellAt(event.mouseMove.x, event.mouseMove.y));
     default: break;
     }
     if (mode == Editor::TYPING) return typing(event);
