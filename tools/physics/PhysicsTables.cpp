@@ -117,8 +117,9 @@ std::string belts(PhysicsLab& lab) {
     std::string out = "**Belts.** A run of " + whole(BELT_RUN) +
                       " cells of belts (five) on the floor; a cube, then the player, is set down at "
                       "its upstream end with no key held. A cube takes the belt's speed at every "
-                      "touch; the player gets it added, so a belt faster than its friction (0.075) "
-                      "speeds it up frame after frame.\n\n"
+                      "touch. The player gets it added at every move that touches a belt, once for "
+                      "each belt touched, so on a run it speeds up frame after frame, even where the "
+                      "belt is slower than the player's friction (0.075 a frame).\n\n"
                       "| Strength (`binten`) | Cube: cells a frame | Cube: comes to rest past the end "
                       "(cells) | Player: frames to leave the run | Player: cells a frame leaving it |\n"
                       "|---|---|---|---|---|\n";
