@@ -16,7 +16,7 @@ head -n 5 "$work/out" | tail -n 4 > "$work/lines"
 cat > "$work/want" <<'LINES'
 line 2 of the block
   page: **Walking.** faster than ever
-  game: Measured in the game itself by `quillon-physics`, in tiny levels stepped frame by frame as the game runs them: 30 frames a second (33 ms a frame). Cells are columns, rows are rows; a column's x grows to the right and a row's y downwards.
+  game: The game runs 30 frames a second (33 ms a frame). Distances are cells (columns) across and rows up or down, speeds cells a frame. Each scene is a tiny level read by the game's loader and stepped a whole frame at a time, as the game steps it.
 line 3 of the block
 LINES
 diff "$work/want" "$work/lines" || fail "the changed lines are not listed as expected"

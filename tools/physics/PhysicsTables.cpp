@@ -78,7 +78,7 @@ std::string jumping(PhysicsLab& lab) {
            "standstill 35 cells before the edge, Space tapped in the best of the last frames before it; a gap narrower than the player is walked over).\n\n"
            "| Obstacle | Largest cleared |\n"
            "|---|---|\n";
-    out += row({"Step up", whole(highestStep(lab)) + " rows"});
+    out += row({"Step up (its top above the floor the player stands on)", whole(highestStep(lab)) + " rows"});
     out += row({"Gap in the floor", whole(widestGap(lab)) + " cells"});
     return out;
 }
@@ -155,9 +155,9 @@ std::string enemies(PhysicsLab& lab) {
 std::string markdown(PhysicsLab& lab) {
     // Blank lines inside the markers keep the tables apart from the comments.
     std::string out =
-        "\nMeasured in the game itself by `quillon-physics`, in tiny levels stepped frame by frame as "
-        "the game runs them: 30 frames a second (33 ms a frame). Cells are columns, rows are rows; "
-        "a column's x grows to the right and a row's y downwards.\n\n";
+        "\nThe game runs 30 frames a second (33 ms a frame). Distances are cells (columns) across "
+        "and rows up or down, speeds cells a frame. Each scene is a tiny level read by the game's "
+        "loader and stepped a whole frame at a time, as the game steps it.\n\n";
     out += walking(lab) + "\n";
     out += jumping(lab) + "\n";
     out += cubes(lab) + "\n";
