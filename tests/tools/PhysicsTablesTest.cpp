@@ -96,6 +96,10 @@ TEST(PhysicsMeasures, TheLabMeasuresWhatTheActorTestsPin) {
     EXPECT_NEAR(standing.rise, 3.74f, 1e-3f);
     EXPECT_EQ(standing.airFrames, 23);
     EXPECT_EQ(standing.across, 0.0f);
+    EXPECT_EQ(standing.againAfter, 0);
+    const Flight held = jump(lab, JumpStart::STANDING_HELD);
+    EXPECT_EQ(held.airFrames, 23);
+    EXPECT_EQ(held.againAfter, 1); // landed in the 23rd frame, off again in the 24th
 
     const Slide pushed = cubePush(lab, false);
     EXPECT_NEAR(pushed.firstFrame, 0.94f, 1e-5f);
@@ -131,7 +135,7 @@ TEST(PhysicsMeasures, TriedObstaclesAndSpringsAgreeWithTheFlights) {
     EXPECT_GE(static_cast<float>(gap), running.across - 2.0f);
     EXPECT_LE(static_cast<float>(gap), running.across + 2.0f);
 
-    Throw weaker = spring(lab, -0.8);
+    const Throw weaker = spring(lab, -0.8);
     const Throw stronger = spring(lab, -1.2);
     EXPECT_GT(weaker.player.rise, standing.rise);
     EXPECT_GT(stronger.player.rise, weaker.player.rise);

@@ -35,7 +35,7 @@ ql::Object* only(const std::string& type) {
 /// groundY are where it stood before that frame.
 Flight followPlayer(PhysicsLab& lab, float x0, float groundY) {
     Player& player = lab.player();
-    Flight flight{0.0f, 0, 0, 0.0f};
+    Flight flight{0.0f, 0, 0, 0.0f, 0};
     float highest = groundY;
     for (int n = 1; n <= 200; ++n) {
         lab.frame();
@@ -100,7 +100,14 @@ Flight jump(PhysicsLab& lab, JumpStart how) {
         lab.press(ql::key::SPACE);
     else
         tap(lab, ql::key::SPACE);
-    const Flight flight = followPlayer(lab, player.getPosition().x, player.getPosition().y);
+    const float groundY = player.getPosition().y;
+    Flight flight = followPlayer(lab, player.getPosition().x, groundY);
+    if (how == JumpStart::STANDING_HELD) {
+        for (int n = 1; n <= 30 && flight.againAfter == 0; ++n) {
+            lab.frame();
+            if (player.getPosition().y < groundY - SAME_HEIGHT) flight.againAfter = n;
+        }
+    }
     lab.release(ql::key::SPACE);
     lab.release(ql::key::D);
     return flight;

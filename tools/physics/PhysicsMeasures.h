@@ -25,6 +25,7 @@ struct Flight {
     int framesToTop; // frames from the last frame on the floor to the highest point
     int airFrames;   // frames from the last frame on the floor to the landing frame
     float across;    // cells from where it left the floor to where it landed
+    int againAfter;  // with Space held: frames from the landing to the next rise (else 0)
 };
 enum class JumpStart {
     STANDING_TAP,  // Space tapped, no walking key

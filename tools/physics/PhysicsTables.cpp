@@ -66,12 +66,16 @@ std::string jumping(PhysicsLab& lab) {
         JumpStart how;
         const char* name;
     } jumps[] = {{JumpStart::STANDING_TAP, "Standing, Space tapped"},
-                 {JumpStart::STANDING_HELD, "Standing, Space held (it jumps again in the frame after landing)"},
+                 {JumpStart::STANDING_HELD, "Standing, Space held"},
                  {JumpStart::WALK_AND_JUMP, "From a standstill, D and Space pressed together"},
                  {JumpStart::RUNNING, "Running at the top speed (D held)"}};
     for (const auto& j : jumps) {
         const Flight f = jump(lab, j.how);
-        out += row({j.name, fixed(f.rise), whole(f.framesToTop), whole(f.airFrames), fixed(f.across)});
+        std::string name = j.name;
+        if (f.againAfter > 0)
+            name += " (it rises again " + whole(f.againAfter) + (f.againAfter == 1 ? " frame" : " frames") +
+                    " after landing)";
+        out += row({name, fixed(f.rise), whole(f.framesToTop), whole(f.airFrames), fixed(f.across)});
     }
     out += "\n**What a jump clears.** Tried in the game: the highest step climbed by holding D and Space "
            "against its face, and the widest gap in a floor crossed by a running jump (D held from a "
