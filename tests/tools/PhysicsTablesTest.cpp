@@ -1,8 +1,8 @@
+#include "PhysicsTables.h"
 #include "Keys.h"
 #include "PhysicsBlock.h"
 #include "PhysicsLab.h"
 #include "PhysicsMeasures.h"
-#include "PhysicsTables.h"
 
 #include <gtest/gtest.h>
 
@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BlockCase{"NoEnd", BEGIN + "a\n", false, "no <!-- physics-tables: end --> line"},
                       BlockCase{"Twice", BEGIN + END + BEGIN + END, false, "more than once"},
                       BlockCase{"EndFirst", END + "a\n" + BEGIN, false, "comes before"},
-                      BlockCase{"OneLine", std::string(PhysicsBlock::BEGIN) + " " + END, false, "comes before"}),
+                      BlockCase{"OneLine", std::string(PhysicsBlock::BEGIN) + " " + END, false,
+                                "comes before"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PhysicsBlock, ReplaceChangesOnlyTheBlock) {

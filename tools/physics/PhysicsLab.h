@@ -26,9 +26,10 @@ public:
 
     PhysicsLab();
 
-    /// Starts a level with the player spawned at column x on DROP_ROW, the exit out of reach in the top-left corner, and these records
-    /// (a full-width floor first unless withFloor is false). With settle,
-    /// runs frames until the player stands still on something.
+    /// Starts a level with the player spawned at column x on DROP_ROW, the
+    /// exit out of reach in the top-left corner, and these records (a
+    /// full-width floor first unless withFloor is false). With settle, runs
+    /// frames until the player stands still on something.
     void start(int spawnX, const std::string& records, bool withFloor = true, bool settle = true);
 
     void frame();

@@ -263,7 +263,8 @@ Carry belt(PhysicsLab& lab, double strength) {
     constexpr int RUN_START = 30;
     constexpr int RUN_END = RUN_START + BELT_RUN;
     std::string run;
-    for (int x = RUN_START; x < RUN_END; x += 4) run += PhysicsLab::belt(strength, x, PhysicsLab::FLOOR_ROW - 1);
+    for (int x = RUN_START; x < RUN_END; x += 4)
+        run += PhysicsLab::belt(strength, x, PhysicsLab::FLOOR_ROW - 1);
     const bool right = strength > 0.0;
     Carry carry{0.0f, -1.0f, -1, 0.0f};
 
@@ -282,8 +283,9 @@ Carry belt(PhysicsLab& lab, double strength) {
             still = x == last ? still + 1 : 0;
             last = x;
         }
-        if (left) carry.cubePastEnd = right ? last - static_cast<float>(RUN_END)
-                                            : static_cast<float>(RUN_START) - (last + 3.0f);
+        if (left)
+            carry.cubePastEnd =
+                right ? last - static_cast<float>(RUN_END) : static_cast<float>(RUN_START) - (last + 3.0f);
     }
 
     lab.start(right ? RUN_START : RUN_END - 2, run, true, false);

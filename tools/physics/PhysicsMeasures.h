@@ -62,20 +62,20 @@ Throw spring(PhysicsLab& lab, double strength);
 /// set down at its upstream end, no key held.
 constexpr int BELT_RUN = 20;
 struct Carry {
-    float cubeSpeed;     // cells a frame the cube moves on the belts
-    float cubePastEnd;   // cells the cube slides past the run's end (0: it stays on)
-    int playerFrames;    // frames until the player is off the run (-1: it stays on)
+    float cubeSpeed;      // cells a frame the cube moves on the belts
+    float cubePastEnd;    // cells the cube slides past the run's end (0: it stays on)
+    int playerFrames;     // frames until the player is off the run (-1: it stays on)
     float playerSpeedOff; // cells a frame as it leaves the run
 };
 Carry belt(PhysicsLab& lab, double strength);
 
 /// A walker on the floor patrolling between limit columns.
 struct Patrol {
-    float step;      // cells a frame while walking
-    float leftmost;  // columns it reaches
+    float step;     // cells a frame while walking
+    float leftmost; // columns it reaches
     float rightmost;
-    int turnFrames;  // frames standing still at each end
-    int roundTrip;   // frames from one visit to the right end to the next
+    int turnFrames; // frames standing still at each end
+    int roundTrip;  // frames from one visit to the right end to the next
 };
 Patrol patrol(PhysicsLab& lab, int leftLimit, int rightLimit);
 

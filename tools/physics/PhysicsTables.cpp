@@ -50,8 +50,8 @@ std::string walking(PhysicsLab& lab) {
     } keys[] = {{ql::key::D, "D (right)"}, {ql::key::A, "A (left)"}};
     for (const auto& key : keys) {
         const Walk w = walk(lab, key.key);
-        out += row({key.name, speed(w.topSpeed), whole(w.framesToTop), fixed(w.cellsToTop), whole(w.framesToStop),
-                    fixed(w.cellsToStop)});
+        out += row({key.name, speed(w.topSpeed), whole(w.framesToTop), fixed(w.cellsToTop),
+                    whole(w.framesToStop), fixed(w.cellsToStop)});
     }
     return out;
 }
@@ -79,7 +79,8 @@ std::string jumping(PhysicsLab& lab) {
     }
     out += "\n**What a jump clears.** Tried in the game: the highest step climbed by holding D and Space "
            "against its face, and the widest gap in a floor crossed by a running jump (D held from a "
-           "standstill 35 cells before the edge, Space tapped in the best of the last frames before it; a gap narrower than the player is walked over).\n\n"
+           "standstill 35 cells before the edge, Space tapped in the best of the last frames before it; a "
+           "gap narrower than the player is walked over).\n\n"
            "| Obstacle | Largest cleared |\n"
            "|---|---|\n";
     out += row({"Step up (its top above the floor the player stands on)", whole(highestStep(lab)) + " rows"});
@@ -111,8 +112,8 @@ std::string springs(PhysicsLab& lab) {
         "|---|---|---|---|---|---|\n";
     for (double strength : SPRING_STRENGTHS) {
         const Throw t = spring(lab, strength);
-        out += row({fixed(strength), fixed(t.player.rise), whole(t.player.framesToTop), whole(t.player.airFrames),
-                    fixed(t.player.across), fixed(t.cube.rise)});
+        out += row({fixed(strength), fixed(t.player.rise), whole(t.player.framesToTop),
+                    whole(t.player.airFrames), fixed(t.player.across), fixed(t.cube.rise)});
     }
     return out;
 }
@@ -129,7 +130,8 @@ std::string belts(PhysicsLab& lab) {
                       "|---|---|---|---|---|\n";
     for (double strength : BELT_STRENGTHS) {
         const Carry c = belt(lab, strength);
-        out += row({fixed(strength), fixed(c.cubeSpeed), c.cubePastEnd < 0.0f ? "stays on" : fixed(c.cubePastEnd),
+        out += row({fixed(strength), fixed(c.cubeSpeed),
+                    c.cubePastEnd < 0.0f ? "stays on" : fixed(c.cubePastEnd),
                     c.playerFrames < 0 ? "stays on" : whole(c.playerFrames),
                     c.playerFrames < 0 ? "-" : fixed(c.playerSpeedOff)});
     }
@@ -145,8 +147,10 @@ std::string enemies(PhysicsLab& lab) {
         "| Figure | Measured |\n"
         "|---|---|\n";
     out += row({"Walker's step", fixed(p.step) + " cells a frame"});
-    out += row({"Walker's patrol with limits 30 and 40", "columns " + fixed(p.leftmost) + " to " + fixed(p.rightmost)});
-    out += row({"Walker standing still to turn", whole(p.turnFrames) + (p.turnFrames == 1 ? " frame" : " frames") + " at each end"});
+    out += row({"Walker's patrol with limits 30 and 40",
+                "columns " + fixed(p.leftmost) + " to " + fixed(p.rightmost)});
+    out += row({"Walker standing still to turn",
+                whole(p.turnFrames) + (p.turnFrames == 1 ? " frame" : " frames") + " at each end"});
     out += row({"Walker's round trip", whole(p.roundTrip) + " frames"});
     out += row({"Gun's first shot", "frame " + whole(f.firstShot) + " of the level"});
     out += row({"Gun's period", whole(f.period) + " frames"});
