@@ -107,9 +107,36 @@ screen_shows "f 0 wait" || fail "the test-play does not wait for a key"
 xdotool keydown d
 screen_shows "Clean run" 60 || { xdotool keyup d; fail "no proof offered"; }
 xdotool keyup d
+# An answer counts from a moment after the question appeared.
+sleep 0.6
 xdotool key y
 screen_shows "proof saved" || fail "the proof was not saved"
 [ -f Resources/levels/replays/Door.replay ] || fail "no replay file"
+
+echo "-- stepping the play with N into the exit: the Ns that follow do not decline the proof"
+xdotool key F5
+screen_shows "f 0 wait" || fail "the second test-play does not wait for a key"
+xdotool keydown d
+xdotool key p
+offered=""
+for _ in $(seq 1 400); do
+    grep -qF "Clean run" screen.txt && offered=yes && break
+    xdotool key n
+done
+# The author's last steps, as the question appears: none of them answers it.
+xdotool key n n
+xdotool keyup d
+if [ -z "$offered" ]; then
+    grep -qF "proof not saved" screen.txt && fail "an N pressed as the question appeared declined the proof"
+    fail "stepping with N did not reach the proof offer"
+fi
+sleep 0.6
+screen_shows "Save the proof" 1 || fail "an N pressed as the question appeared answered it"
+xdotool key y
+screen_shows "exists already" || fail "the second proof did not ask before overwriting"
+sleep 0.6
+xdotool key y
+screen_shows "proof saved" || fail "the second proof was not saved"
 "$replay" Resources/levels/replays/Door.replay > replayed 2>&1 || fail "the proof does not replay: $(cat replayed)"
 
 echo "-- a change, then Escape asks; no quits without saving"

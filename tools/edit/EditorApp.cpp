@@ -8,11 +8,13 @@
 #include "LevelDocumentFile.h"
 #include "NameLimit.h"
 #include "ProofFile.h"
+#include "QuestionKeys.h"
 #include "RegularFile.h"
 #include "SpriteCheck.h"
 #include "StatusLine.h"
 #include "StopSignal.h"
 
+#include <SFML/System/Clock.hpp>
 #include <SFML/System/Sleep.hpp>
 
 #include <iostream>
@@ -184,7 +186,7 @@ int EditorApp::runScript(const EditorScript& steps) {
     return failures ? STEP_FAILED : 0;
 }
 
-EditorApp::Answer EditorApp::ask(std::vector<std::string> lines, bool cancellable) {
+EditorApp::Answer EditorApp::ask(std::vector<std::string> lines, bool cancellable, bool deliberate) {
     if (script) {
         for (const std::string& line : lines) std::cout << line << "\n";
         if (nextStep < script->steps.size()) {
@@ -202,19 +204,26 @@ EditorApp::Answer EditorApp::ask(std::vector<std::string> lines, bool cancellabl
         std::cout << "(no answer in the script: no)\n";
         return cancellable ? CANCEL : NO;
     }
+    // What was typed before the question was on screen is not its answer.
+    sf::RenderWindow* window = ql::DisplayManager::getInstance().getWindow();
+    sf::Event event;
+    while (window && window->pollEvent(event)) {
+        if (event.type == sf::Event::Closed) return cancellable ? CANCEL : NO;
+    }
+    QuestionKeys keys(QuestionKeys::heldNow(), deliberate ? REACTION_MS : 0);
     lines.push_back("");
     lines.push_back(cancellable ? "Y yes   N no   Esc cancel" : "Y yes   N no");
     draw(lines);
-    sf::Event event;
+    const sf::Clock shown;
     while (nextEvent(event)) {
         if (event.type == sf::Event::Closed) return cancellable ? CANCEL : NO;
-        if (event.type != sf::Event::KeyPressed) {
-            draw(lines);
-            continue;
+        switch (keys.read(event, shown.getElapsedTime().asMilliseconds())) {
+        case QuestionKeys::YES: return YES;
+        case QuestionKeys::NO: return NO;
+        case QuestionKeys::CANCEL: return cancellable ? CANCEL : NO;
+        case QuestionKeys::NONE: break;
         }
-        if (event.key.code == sf::Keyboard::Y) return YES;
-        if (event.key.code == sf::Keyboard::N) return NO;
-        if (event.key.code == sf::Keyboard::Escape) return cancellable ? CANCEL : NO;
+        if (event.type != sf::Event::KeyPressed) draw(lines);
     }
     return cancellable ? CANCEL : NO;
 }

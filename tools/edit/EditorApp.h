@@ -64,7 +64,11 @@ private:
     void offerProof(TestPlay::Result& result);
 
     /// Asks a question: in the window, or from the script's next step.
-    Answer ask(std::vector<std::string> lines, bool cancellable);
+    /// deliberate: a question that follows a test-play, where keys were
+    /// still flying when it appeared: the first moments' presses are ignored.
+    Answer ask(std::vector<std::string> lines, bool cancellable, bool deliberate = false);
+    /// How long after a deliberate question appears its keys start to count.
+    static constexpr int REACTION_MS = 400;
     void changed();
     /// Tells the stop keeper what a signal would keep now.
     void publish();
