@@ -6,10 +6,14 @@
 #include "EditorOverlay.h"
 #include "GameManager.h"
 #include "LevelDocumentFile.h"
+#include "LevelGrammar.h"
+#include "LevelParser.h"
 #include "NameLimit.h"
 #include "ProofFile.h"
 #include "QuestionKeys.h"
+#include "RecordValues.h"
 #include "RegularFile.h"
+#include "RestingPlace.h"
 #include "SpriteCheck.h"
 #include "StatusLine.h"
 #include "StopSignal.h"
@@ -61,12 +65,14 @@ int EditorApp::run() {
     }
 
     std::string error;
+    bool fresh = false;
     if (LevelDocumentFile::load(options.level, loaded, error)) {
         onDisk = FileStamp::of(options.level);
         message = "opened " + options.level;
+        // An empty file (made with touch, say) is a level still to be made.
+        fresh = loaded.header.empty();
     } else if (error == "no such file") {
-        loaded = LevelDocument::empty();
-        message = "new level " + options.level + " (not saved yet)";
+        fresh = true;
     } else {
         // Nothing is written for a level that cannot be read.
         std::cerr << "quillon-edit: " << options.level << ": " << error << "\n";
@@ -90,8 +96,12 @@ int EditorApp::run() {
     }
     view.reset(new LevelView(*session, options.level));
     keeper.reset(new StopKeeper(options.level));
+    if (fresh) loaded = LevelDocument::newLevel();
     editor.reset(new Editor(loaded));
-    if (error == "no such file") editor->markSaved(); // nothing to lose yet
+    if (fresh) {
+        editor->markSaved(); // nothing to lose yet
+        message = "new level " + options.level + " from the template: a floor, the spawn and the exit (not saved yet)";
+    }
     changed();
     for (const LevelRecord& record : loaded.records)
         if (!record.understood) {
@@ -105,6 +115,31 @@ int EditorApp::run() {
 
 void EditorApp::publish() {
     keeper->publish(editor->modified(), editor->document().text());
+}
+
+void EditorApp::placeWhereItRests(const EditAction& action) {
+    if (action.type != EditAction::PLACE || editor->mode() != Editor::EDITING) return;
+    const LevelRecordKind* kind = LevelGrammar::find(action.text);
+    const bool player = action.text == "spawn";
+    if (!player && !(kind && kind->has(LevelRecordKind::FALLS))) return;
+    const int x = editor->cursorX(), y = editor->cursorY();
+    CellArea box;
+    if (player) {
+        box = RecordShape::ofSpawn(ql::Vector(static_cast<float>(x), static_cast<float>(y)));
+    } else {
+        LevelRecord record = LevelRecord::make(action.text);
+        record.set(Editor::positionTag(action.text), RecordValues::cellText(x, y));
+        box = RecordShape::of(record);
+    }
+    // The player is in the world at the old spawn: not in its own way.
+    const int row = RestingPlace::rowFor(box, player ? &LevelParser::getInstance().player : nullptr);
+    if (row == y) return;
+    editor->apply(EditAction::make(EditAction::CURSOR_AT, x, row));
+    const std::string what = player ? std::string("the spawn") : std::string("the ") + kind->name;
+    const int up = y - row;
+    say(what + " placed " + (up == 1 ? "one row" : std::to_string(up) + " rows") + " up, at " +
+        std::to_string(x) + "," + std::to_string(row) +
+        ": at the cursor it would touch something solid, and touching counts as colliding (stuck)");
 }
 
 void EditorApp::changed() {
@@ -152,6 +187,7 @@ int EditorApp::runScript(const EditorScript& steps) {
         case EditorScript::Step::ACTION: {
             message.clear();
             const std::string before = editor->document().text();
+            placeWhereItRests(step.action);
             if (!editor->apply(step.action)) {
                 std::cerr << "quillon-edit: " << where << editor->message() << "\n";
                 ++failures;

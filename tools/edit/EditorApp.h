@@ -70,6 +70,9 @@ private:
     /// How long after a deliberate question appears its keys start to count.
     static constexpr int REACTION_MS = 400;
     void changed();
+    /// Before a falling thing is placed: the cursor goes up to where it can
+    /// start without being stuck; says so when it moved.
+    void placeWhereItRests(const EditAction& action);
     /// Tells the stop keeper what a signal would keep now.
     void publish();
     void draw(const std::vector<std::string>& box = {});

@@ -73,6 +73,7 @@ void EditorApp::handle(const sf::Event& event) {
     case EditorKeys::ACTION: {
         const std::string before = editor->document().text();
         message.clear();
+        placeWhereItRests(result.action);
         editor->apply(result.action);
         if (event.type == sf::Event::KeyPressed && editor->mode() == Editor::TYPING) swallowText = true;
         // Loading and linting the level again only when the document changed.
