@@ -166,11 +166,13 @@ grep -q "stopped by signal 15; the unsaved level is kept in" edit.out || fail "n
 kept="$(ls Resources/levels/Door.txt.unsaved-* 2>/dev/null | head -n1)"
 [ -n "$kept" ] && grep -qx "cpos 60,5" "$kept" || fail "the unsaved level was not kept with its cube"
 cmp -s Resources/levels/Door.txt door.orig || fail "the level changed on SIGTERM"
-rm -f Resources/levels/Door.txt.unsaved-*
 
 echo "-- the level changed on disk: Ctrl+S asks; Esc keeps the file, N saves beside it"
 rm -f screen.txt
 start_editor third
+screen_shows "Ctrl+R takes it back" && screen_shows "kept in $kept" ||
+    fail "opening the level does not mention the kept copy"
+rm -f Resources/levels/Door.txt.unsaved-*
 click 50 5
 xdotool key c
 screen_shows "*cube" || fail "the third cube is not placed"
@@ -193,6 +195,20 @@ grep -qx "cpos 70,3" "Resources/levels/Door (2).txt" && fail "the level saved be
 # Saved: Escape drops the selection, a second quits without a question.
 xdotool key Escape
 screen_shows "nothing selected" || fail "Escape kept the cube selected"
+echo "-- Ctrl+Shift+S saves under a typed name; Ctrl+O opens a level by name"
+xdotool key ctrl+shift+s
+screen_shows "Save the level as" || fail "Ctrl+Shift+S did not ask for a name"
+xdotool key --repeat 60 BackSpace
+xdotool type "Resources/levels/Copy.txt"
+screen_shows "Resources/levels/Copy.txt_" || fail "the typed name is not shown"
+xdotool key Return
+screen_shows "saved Resources/levels/Copy.txt" || fail "save as did not save"
+grep -qx "cpos 50,5" Resources/levels/Copy.txt || fail "the level saved as lacks its cube"
+xdotool key ctrl+o
+screen_shows "Open the level" || fail "Ctrl+O did not ask for a name"
+xdotool type "Door.txt"
+xdotool key Return
+screen_shows "opened Resources/levels/Door.txt" || fail "Ctrl+O did not open the level"
 xdotool key Escape
 wait_for_end "$edit_pid" || fail "the editor did not quit after saving beside"
 status=$exit_status

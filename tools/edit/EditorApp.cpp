@@ -65,15 +65,9 @@ int EditorApp::run() {
     }
 
     std::string error;
+    LevelDocument document;
     bool fresh = false;
-    if (LevelDocumentFile::load(options.level, loaded, error)) {
-        onDisk = FileStamp::of(options.level);
-        message = "opened " + options.level;
-        // An empty file (made with touch, say) is a level still to be made.
-        fresh = loaded.header.empty();
-    } else if (error == "no such file") {
-        fresh = true;
-    } else {
+    if (!readLevel(options.level, document, fresh, error)) {
         // Nothing is written for a level that cannot be read.
         std::cerr << "quillon-edit: " << options.level << ": " << error << "\n";
         return BAD_INPUT;
@@ -94,22 +88,8 @@ int EditorApp::run() {
         std::cerr << "quillon-edit: " << problem << "\n";
         return BAD_INPUT;
     }
-    view.reset(new LevelView(*session, options.level));
     keeper.reset(new StopKeeper(options.level));
-    if (fresh) loaded = LevelDocument::newLevel();
-    editor.reset(new Editor(loaded));
-    if (fresh) {
-        editor->markSaved(); // nothing to lose yet
-        message = "new level " + options.level + " from the template: a floor, the spawn and the exit (not saved yet)";
-    }
-    changed();
-    for (const LevelRecord& record : loaded.records)
-        if (!record.understood) {
-            message = "some records are not understood: kept as they are (PgDn shows them)";
-            break;
-        }
-    if (!loaded.hasBody)
-        message = "line 25 is not \"eol\": the game loads nothing of this file; it is kept as it stands";
+    startEditing(options.level, document, fresh);
     return options.script.empty() ? runWindow() : runScript(steps);
 }
 
@@ -203,6 +183,15 @@ int EditorApp::runScript(const EditorScript& steps) {
             if (!save()) ++failures;
             break;
         case EditorScript::Step::QUIT: quit(); break;
+        case EditorScript::Step::SAVE_AS:
+            if (!saveAs(step.file)) ++failures;
+            break;
+        case EditorScript::Step::OPEN:
+            if (!open(step.file)) ++failures;
+            break;
+        case EditorScript::Step::TAKE_BACK:
+            if (!takeBack()) ++failures;
+            break;
         case EditorScript::Step::PLAY:
         case EditorScript::Step::PLAY_HERE: {
             ReplayFile keys;

@@ -57,6 +57,21 @@ private:
     /// since it was read and the author cancels; target is where to write
     /// (the level, or a new file beside it).
     bool checkDisk(std::string& target);
+    /// Reads a level to edit; fresh: the file is missing or empty, and the
+    /// document is the template. False, with why, when it cannot be read.
+    static bool readLevel(const std::string& path, LevelDocument& document, bool& fresh, std::string& error);
+    /// Edits that document as the level at path from now on (a new view,
+    /// undo history and saved state) and says what was opened.
+    void startEditing(const std::string& path, const LevelDocument& document, bool fresh);
+    /// Asks for a file name in the window (initial: the text to start from);
+    /// empty when the author cancels.
+    std::string askName(const std::string& question, const std::string& initial);
+    /// Saves the level under another name, asking before replacing a file.
+    bool saveAs(const std::string& target);
+    /// Edits another level, asking first about unsaved changes.
+    bool open(const std::string& path);
+    /// Takes back the unsaved copy an earlier session kept (one undo step).
+    bool takeBack();
     /// A free name beside the level for the author's version.
     std::string besideName() const;
     /// keys: the author's keys (headless), as a replay's runs; null: the keyboard.
@@ -85,9 +100,10 @@ private:
     std::unique_ptr<LevelView> view;
     std::unique_ptr<Editor> editor;
     std::unique_ptr<StopKeeper> keeper;
-    LevelDocument loaded;
     /// The level file as last read or written; a save over anything else asks first.
     FileStamp onDisk;
+    /// The newest copy of unsaved work kept beside the level when it was opened.
+    std::string keptCopy;
     bool help = false;
     bool running = true;
     bool swallowText = false;
