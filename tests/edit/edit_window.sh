@@ -107,9 +107,36 @@ screen_shows "f 0 wait" || fail "the test-play does not wait for a key"
 xdotool keydown d
 screen_shows "Clean run" 60 || { xdotool keyup d; fail "no proof offered"; }
 xdotool keyup d
+# An answer counts from a moment after the question appeared.
+sleep 0.6
 xdotool key y
 screen_shows "proof saved" || fail "the proof was not saved"
 [ -f Resources/levels/replays/Door.replay ] || fail "no replay file"
+
+echo "-- stepping the play with N into the exit: the Ns that follow do not decline the proof"
+xdotool key F5
+screen_shows "f 0 wait" || fail "the second test-play does not wait for a key"
+xdotool keydown d
+xdotool key p
+offered=""
+for _ in $(seq 1 400); do
+    grep -qF "Clean run" screen.txt && offered=yes && break
+    xdotool key n
+done
+# The author's last steps, as the question appears: none of them answers it.
+xdotool key n n
+xdotool keyup d
+if [ -z "$offered" ]; then
+    grep -qF "proof not saved" screen.txt && fail "an N pressed as the question appeared declined the proof"
+    fail "stepping with N did not reach the proof offer"
+fi
+sleep 0.6
+screen_shows "Save the proof" 1 || fail "an N pressed as the question appeared answered it"
+xdotool key y
+screen_shows "exists already" || fail "the second proof did not ask before overwriting"
+sleep 0.6
+xdotool key y
+screen_shows "proof saved" || fail "the second proof was not saved"
 "$replay" Resources/levels/replays/Door.replay > replayed 2>&1 || fail "the proof does not replay: $(cat replayed)"
 
 echo "-- a change, then Escape asks; no quits without saving"
@@ -139,11 +166,13 @@ grep -q "stopped by signal 15; the unsaved level is kept in" edit.out || fail "n
 kept="$(ls Resources/levels/Door.txt.unsaved-* 2>/dev/null | head -n1)"
 [ -n "$kept" ] && grep -qx "cpos 60,5" "$kept" || fail "the unsaved level was not kept with its cube"
 cmp -s Resources/levels/Door.txt door.orig || fail "the level changed on SIGTERM"
-rm -f Resources/levels/Door.txt.unsaved-*
 
 echo "-- the level changed on disk: Ctrl+S asks; Esc keeps the file, N saves beside it"
 rm -f screen.txt
 start_editor third
+screen_shows "Ctrl+R takes it back" && screen_shows "kept in $kept" ||
+    fail "opening the level does not mention the kept copy"
+rm -f Resources/levels/Door.txt.unsaved-*
 click 50 5
 xdotool key c
 screen_shows "*cube" || fail "the third cube is not placed"
@@ -166,6 +195,20 @@ grep -qx "cpos 70,3" "Resources/levels/Door (2).txt" && fail "the level saved be
 # Saved: Escape drops the selection, a second quits without a question.
 xdotool key Escape
 screen_shows "nothing selected" || fail "Escape kept the cube selected"
+echo "-- Ctrl+Shift+S saves under a typed name; Ctrl+O opens a level by name"
+xdotool key ctrl+shift+s
+screen_shows "Save the level as" || fail "Ctrl+Shift+S did not ask for a name"
+xdotool key --repeat 60 BackSpace
+xdotool type "Resources/levels/Copy.txt"
+screen_shows "Resources/levels/Copy.txt_" || fail "the typed name is not shown"
+xdotool key Return
+screen_shows "saved Resources/levels/Copy.txt" || fail "save as did not save"
+grep -qx "cpos 50,5" Resources/levels/Copy.txt || fail "the level saved as lacks its cube"
+xdotool key ctrl+o
+screen_shows "Open the level" || fail "Ctrl+O did not ask for a name"
+xdotool type "Door.txt"
+xdotool key Return
+screen_shows "opened Resources/levels/Door.txt" || fail "Ctrl+O did not open the level"
 xdotool key Escape
 wait_for_end "$edit_pid" || fail "the editor did not quit after saving beside"
 status=$exit_status

@@ -103,6 +103,14 @@ void Editor::setCursor(long long x, long long y) {
     cursorRow = static_cast<int>(std::min<long long>(std::max<long long>(y, 0), ql::GRID_ROWS - 1));
 }
 
+void Editor::replaceDocument(const LevelDocument& other) {
+    remember();
+    doc = other;
+    selected = NONE;
+    current = EDITING;
+    note.clear();
+}
+
 void Editor::remember() {
     undoStack.push_back({doc, selected});
     redoStack.clear();

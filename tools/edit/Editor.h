@@ -46,6 +46,9 @@ public:
         doc.header = header;
         markSaved();
     }
+    /// The whole document replaced (work taken back from a kept copy), as
+    /// one undo step; nothing stays selected.
+    void replaceDocument(const LevelDocument& other);
     bool canUndo() const { return !undoStack.empty(); }
     bool canRedo() const { return !redoStack.empty(); }
 

@@ -6,13 +6,19 @@
 #include "EditorOverlay.h"
 #include "GameManager.h"
 #include "LevelDocumentFile.h"
+#include "LevelGrammar.h"
+#include "LevelParser.h"
 #include "NameLimit.h"
 #include "ProofFile.h"
+#include "QuestionKeys.h"
+#include "RecordValues.h"
 #include "RegularFile.h"
+#include "RestingPlace.h"
 #include "SpriteCheck.h"
 #include "StatusLine.h"
 #include "StopSignal.h"
 
+#include <SFML/System/Clock.hpp>
 #include <SFML/System/Sleep.hpp>
 
 #include <iostream>
@@ -59,13 +65,9 @@ int EditorApp::run() {
     }
 
     std::string error;
-    if (LevelDocumentFile::load(options.level, loaded, error)) {
-        onDisk = FileStamp::of(options.level);
-        message = "opened " + options.level;
-    } else if (error == "no such file") {
-        loaded = LevelDocument::empty();
-        message = "new level " + options.level + " (not saved yet)";
-    } else {
+    LevelDocument document;
+    bool fresh = false;
+    if (!readLevel(options.level, document, fresh, error)) {
         // Nothing is written for a level that cannot be read.
         std::cerr << "quillon-edit: " << options.level << ": " << error << "\n";
         return BAD_INPUT;
@@ -86,23 +88,38 @@ int EditorApp::run() {
         std::cerr << "quillon-edit: " << problem << "\n";
         return BAD_INPUT;
     }
-    view.reset(new LevelView(*session, options.level));
     keeper.reset(new StopKeeper(options.level));
-    editor.reset(new Editor(loaded));
-    if (error == "no such file") editor->markSaved(); // nothing to lose yet
-    changed();
-    for (const LevelRecord& record : loaded.records)
-        if (!record.understood) {
-            message = "some records are not understood: kept as they are (PgDn shows them)";
-            break;
-        }
-    if (!loaded.hasBody)
-        message = "line 25 is not \"eol\": the game loads nothing of this file; it is kept as it stands";
+    startEditing(options.level, document, fresh);
     return options.script.empty() ? runWindow() : runScript(steps);
 }
 
 void EditorApp::publish() {
     keeper->publish(editor->modified(), editor->document().text());
+}
+
+void EditorApp::placeWhereItRests(const EditAction& action) {
+    if (action.type != EditAction::PLACE || editor->mode() != Editor::EDITING) return;
+    const LevelRecordKind* kind = LevelGrammar::find(action.text);
+    const bool player = action.text == "spawn";
+    if (!player && !(kind && kind->has(LevelRecordKind::FALLS))) return;
+    const int x = editor->cursorX(), y = editor->cursorY();
+    CellArea box;
+    if (player) {
+        box = RecordShape::ofSpawn(ql::Vector(static_cast<float>(x), static_cast<float>(y)));
+    } else {
+        LevelRecord record = LevelRecord::make(action.text);
+        record.set(Editor::positionTag(action.text), RecordValues::cellText(x, y));
+        box = RecordShape::of(record);
+    }
+    // The player is in the world at the old spawn: not in its own way.
+    const int row = RestingPlace::rowFor(box, player ? &LevelParser::getInstance().player : nullptr);
+    if (row == y) return;
+    editor->apply(EditAction::make(EditAction::CURSOR_AT, x, row));
+    const std::string what = player ? std::string("the spawn") : std::string("the ") + kind->name;
+    const int up = y - row;
+    say(what + " placed " + (up == 1 ? "one row" : std::to_string(up) + " rows") + " up, at " +
+        std::to_string(x) + "," + std::to_string(row) +
+        ": at the cursor it would touch something solid, and touching counts as colliding (stuck)");
 }
 
 void EditorApp::changed() {
@@ -150,6 +167,7 @@ int EditorApp::runScript(const EditorScript& steps) {
         case EditorScript::Step::ACTION: {
             message.clear();
             const std::string before = editor->document().text();
+            placeWhereItRests(step.action);
             if (!editor->apply(step.action)) {
                 std::cerr << "quillon-edit: " << where << editor->message() << "\n";
                 ++failures;
@@ -165,6 +183,15 @@ int EditorApp::runScript(const EditorScript& steps) {
             if (!save()) ++failures;
             break;
         case EditorScript::Step::QUIT: quit(); break;
+        case EditorScript::Step::SAVE_AS:
+            if (!saveAs(step.file)) ++failures;
+            break;
+        case EditorScript::Step::OPEN:
+            if (!open(step.file)) ++failures;
+            break;
+        case EditorScript::Step::TAKE_BACK:
+            if (!takeBack()) ++failures;
+            break;
         case EditorScript::Step::PLAY:
         case EditorScript::Step::PLAY_HERE: {
             ReplayFile keys;
@@ -184,7 +211,7 @@ int EditorApp::runScript(const EditorScript& steps) {
     return failures ? STEP_FAILED : 0;
 }
 
-EditorApp::Answer EditorApp::ask(std::vector<std::string> lines, bool cancellable) {
+EditorApp::Answer EditorApp::ask(std::vector<std::string> lines, bool cancellable, bool deliberate) {
     if (script) {
         for (const std::string& line : lines) std::cout << line << "\n";
         if (nextStep < script->steps.size()) {
@@ -202,19 +229,26 @@ EditorApp::Answer EditorApp::ask(std::vector<std::string> lines, bool cancellabl
         std::cout << "(no answer in the script: no)\n";
         return cancellable ? CANCEL : NO;
     }
+    // What was typed before the question was on screen is not its answer.
+    sf::RenderWindow* window = ql::DisplayManager::getInstance().getWindow();
+    sf::Event event;
+    while (window && window->pollEvent(event)) {
+        if (event.type == sf::Event::Closed) return cancellable ? CANCEL : NO;
+    }
+    QuestionKeys keys(QuestionKeys::heldNow(), deliberate ? REACTION_MS : 0);
     lines.push_back("");
     lines.push_back(cancellable ? "Y yes   N no   Esc cancel" : "Y yes   N no");
     draw(lines);
-    sf::Event event;
+    const sf::Clock shown;
     while (nextEvent(event)) {
         if (event.type == sf::Event::Closed) return cancellable ? CANCEL : NO;
-        if (event.type != sf::Event::KeyPressed) {
-            draw(lines);
-            continue;
+        switch (keys.read(event, shown.getElapsedTime().asMilliseconds())) {
+        case QuestionKeys::YES: return YES;
+        case QuestionKeys::NO: return NO;
+        case QuestionKeys::CANCEL: return cancellable ? CANCEL : NO;
+        case QuestionKeys::NONE: break;
         }
-        if (event.key.code == sf::Keyboard::Y) return YES;
-        if (event.key.code == sf::Keyboard::N) return NO;
-        if (event.key.code == sf::Keyboard::Escape) return cancellable ? CANCEL : NO;
+        if (event.type != sf::Event::KeyPressed) draw(lines);
     }
     return cancellable ? CANCEL : NO;
 }

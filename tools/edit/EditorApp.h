@@ -57,6 +57,21 @@ private:
     /// since it was read and the author cancels; target is where to write
     /// (the level, or a new file beside it).
     bool checkDisk(std::string& target);
+    /// Reads a level to edit; fresh: the file is missing or empty, and the
+    /// document is the template. False, with why, when it cannot be read.
+    static bool readLevel(const std::string& path, LevelDocument& document, bool& fresh, std::string& error);
+    /// Edits that document as the level at path from now on (a new view,
+    /// undo history and saved state) and says what was opened.
+    void startEditing(const std::string& path, const LevelDocument& document, bool fresh);
+    /// Asks for a file name in the window (initial: the text to start from);
+    /// empty when the author cancels.
+    std::string askName(const std::string& question, const std::string& initial);
+    /// Saves the level under another name, asking before replacing a file.
+    bool saveAs(const std::string& target);
+    /// Edits another level, asking first about unsaved changes.
+    bool open(const std::string& path);
+    /// Takes back the unsaved copy an earlier session kept (one undo step).
+    bool takeBack();
     /// A free name beside the level for the author's version.
     std::string besideName() const;
     /// keys: the author's keys (headless), as a replay's runs; null: the keyboard.
@@ -64,8 +79,15 @@ private:
     void offerProof(TestPlay::Result& result);
 
     /// Asks a question: in the window, or from the script's next step.
-    Answer ask(std::vector<std::string> lines, bool cancellable);
+    /// deliberate: a question that follows a test-play, where keys were
+    /// still flying when it appeared: the first moments' presses are ignored.
+    Answer ask(std::vector<std::string> lines, bool cancellable, bool deliberate = false);
+    /// How long after a deliberate question appears its keys start to count.
+    static constexpr int REACTION_MS = 400;
     void changed();
+    /// Before a falling thing is placed: the cursor goes up to where it can
+    /// start without being stuck; says so when it moved.
+    void placeWhereItRests(const EditAction& action);
     /// Tells the stop keeper what a signal would keep now.
     void publish();
     void draw(const std::vector<std::string>& box = {});
@@ -78,9 +100,10 @@ private:
     std::unique_ptr<LevelView> view;
     std::unique_ptr<Editor> editor;
     std::unique_ptr<StopKeeper> keeper;
-    LevelDocument loaded;
     /// The level file as last read or written; a save over anything else asks first.
     FileStamp onDisk;
+    /// The newest copy of unsaved work kept beside the level when it was opened.
+    std::string keptCopy;
     bool help = false;
     bool running = true;
     bool swallowText = false;

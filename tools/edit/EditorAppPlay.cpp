@@ -96,7 +96,7 @@ void EditorApp::offerProof(TestPlay::Result& result) {
     std::vector<std::string> lines = {"Clean run: the exit reached with no death.",
                                       "Save the proof as " + path + "?"};
     if (editor->modified()) lines.push_back("(the level has unsaved changes: it is saved first)");
-    if (ask(lines, false) != YES) {
+    if (ask(lines, false, true) != YES) {
         say("proof not saved");
         return;
     }
@@ -107,7 +107,7 @@ void EditorApp::offerProof(TestPlay::Result& result) {
     std::string error;
     ProofFile::Saved saved = ProofFile::save(path, result.proof, false, error);
     if (saved == ProofFile::EXISTS) {
-        if (ask({path + " exists already.", "Overwrite it with this run?"}, false) != YES) {
+        if (ask({path + " exists already.", "Overwrite it with this run?"}, false, true) != YES) {
             say("proof not saved: " + path + " kept");
             return;
         }

@@ -3,11 +3,23 @@
 #include "AtomicFile.h"
 #include "DisplayManager.h"
 #include "EditorKeys.h"
+#include "NameLimit.h"
 #include "StopSignal.h"
 
 #include <SFML/System/Sleep.hpp>
 
 #include <iostream>
+#include <unistd.h>
+
+namespace {
+
+// Where typed paths start from, as the author sees it.
+std::string workingFolder() {
+    char buffer[4096];
+    return getcwd(buffer, sizeof buffer) ? buffer : "the working folder";
+}
+
+} // namespace
 
 // The editor's half of the window: its events, mapped by EditorKeys, and a
 // fresh picture whenever something changed. The game's frames do not run
@@ -73,6 +85,7 @@ void EditorApp::handle(const sf::Event& event) {
     case EditorKeys::ACTION: {
         const std::string before = editor->document().text();
         message.clear();
+        placeWhereItRests(result.action);
         editor->apply(result.action);
         if (event.type == sf::Event::KeyPressed && editor->mode() == Editor::TYPING) swallowText = true;
         // Loading and linting the level again only when the document changed.
@@ -83,6 +96,19 @@ void EditorApp::handle(const sf::Event& event) {
         return;
     }
     case EditorKeys::SAVE: save(); return;
+    case EditorKeys::SAVE_AS: {
+        const std::string name = askName("Save the level as (a path from " + workingFolder() + "):", options.level);
+        if (!name.empty()) saveAs(name);
+        return;
+    }
+    case EditorKeys::OPEN: {
+        const std::string folder = NameLimit::folderOf(options.level);
+        const std::string name = askName("Open the level (a path from " + workingFolder() + "; a new name starts a new level):",
+                                         options.level.find('/') == std::string::npos ? "" : folder + "/");
+        if (!name.empty()) open(name);
+        return;
+    }
+    case EditorKeys::TAKE_BACK: takeBack(); return;
     case EditorKeys::HELP: help = !help; return;
     case EditorKeys::QUIT: quit(); return;
     case EditorKeys::PLAY: testPlay(false); return;

@@ -68,7 +68,9 @@ EditorKeys::Result arrow(const sf::Event::KeyEvent& key, int dx, int dy) {
 
 EditorKeys::Result withControl(const sf::Event::KeyEvent& key) {
     switch (key.code) {
-    case sf::Keyboard::S: return command(EditorKeys::SAVE);
+    case sf::Keyboard::S: return command(key.shift ? EditorKeys::SAVE_AS : EditorKeys::SAVE);
+    case sf::Keyboard::O: return command(EditorKeys::OPEN);
+    case sf::Keyboard::R: return command(EditorKeys::TAKE_BACK);
     case sf::Keyboard::Q: return command(EditorKeys::QUIT);
     case sf::Keyboard::Z: return action(key.shift ? EditAction::REDO : EditAction::UNDO);
     case sf::Keyboard::Y: return action(EditAction::REDO);
@@ -176,6 +178,9 @@ std::vector<EditorKeys::Binding> EditorKeys::bindings() {
         {"F2", "edit a text"},
         {"Ctrl+Z Ctrl+Y", "undo/redo"},
         {"Ctrl+S", "save (lint asks first)"},
+        {"Ctrl+Shift+S", "save as another file"},
+        {"Ctrl+O", "open another level"},
+        {"Ctrl+R", "take back a kept copy"},
         {"F5 F6", "play from spawn/cursor"},
         {"in play", "game keys; Esc back"},
         {"  P N F2", "pause/step/author line"},

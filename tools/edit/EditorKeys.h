@@ -14,7 +14,7 @@
 /// test-play the game has the keyboard to itself.
 class EditorKeys {
 public:
-    enum Command { NOTHING, ACTION, SAVE, PLAY, PLAY_HERE, HELP, QUIT };
+    enum Command { NOTHING, ACTION, SAVE, PLAY, PLAY_HERE, HELP, QUIT, SAVE_AS, OPEN, TAKE_BACK };
 
     struct Result {
         Command command = NOTHING;

@@ -48,7 +48,18 @@ bool EditorScript::parse(const std::string& text) {
         Step step;
         step.line = number;
         const std::string where = "line " + std::to_string(number) + ": ";
-        if (word == "save" || word == "quit" || word == "yes" || word == "no" || word == "cancel") {
+        if (word == "take-back") {
+            step.kind = Step::TAKE_BACK;
+        } else if (word == "save-as" || word == "open") {
+            step.kind = word == "open" ? Step::OPEN : Step::SAVE_AS;
+            // The name is the rest of the line: level names have blanks in them.
+            const size_t start = line.find_first_not_of(" \t", line.find(word) + word.size());
+            if (start != std::string::npos) step.file = line.substr(start);
+            if (step.file.empty()) {
+                errors.push_back(where + word + " needs a level file");
+                continue;
+            }
+        } else if (word == "save" || word == "quit" || word == "yes" || word == "no" || word == "cancel") {
             step.kind = word == "save"   ? Step::SAVE
                         : word == "quit" ? Step::QUIT
                         : word == "yes"  ? Step::YES

@@ -19,15 +19,17 @@
 /// The program's own steps are lines too: save, quit, the answers to its
 /// questions (yes, no and cancel), and "test-play FILE" or "test-play-here
 /// FILE": a test-play (from the spawn or the cursor) whose keys are the runs
-/// of the replay FILE, as if the author held them.
+/// of the replay FILE, as if the author held them; "save-as FILE" and "open
+/// FILE" (the file name the author would type), and "take-back" (the unsaved
+/// copy of the level kept by an earlier session, if there is one).
 class EditorScript {
 public:
     struct Step {
-        enum Kind { ACTION, SAVE, QUIT, YES, NO, CANCEL, PLAY, PLAY_HERE };
+        enum Kind { ACTION, SAVE, QUIT, YES, NO, CANCEL, PLAY, PLAY_HERE, SAVE_AS, OPEN, TAKE_BACK };
         Kind kind = ACTION;
         EditAction action = EditAction::make(EditAction::CURSOR_BY);
         int line = 0;     ///< from 1
-        std::string file; ///< PLAY, PLAY_HERE: the keys' replay file
+        std::string file; ///< PLAY, PLAY_HERE: the keys' replay file; SAVE_AS, OPEN: the level file
     };
 
     /// False with "line N: why" in errors when a line is not understood;
