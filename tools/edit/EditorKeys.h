@@ -14,7 +14,11 @@
 /// test-play the game has the keyboard to itself.
 class EditorKeys {
 public:
-    enum Command { NOTHING, ACTION, SAVE, PLAY, PLAY_HERE, HELP, QUIT };
+    enum Command {
+        NOTHING, ACTION, SAVE, PLAY, PLAY_HERE, HELP, QUIT,
+        PROOF_DECLARATIONS, ///< the proof's requires and trap-ok lines, edited
+        PROOF_WATCH,        ///< the proof played in the window
+    };
 
     struct Result {
         Command command = NOTHING;

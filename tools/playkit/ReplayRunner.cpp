@@ -82,6 +82,10 @@ ReplayRunner::Outcome ReplayRunner::run() {
             outcome.goalFrame = replay.isGame() ? seen.gameOverFrame : seen.firstExitFrame;
             break;
         }
+        if (keepGoing && !keepGoing(frame)) {
+            outcome.stopped = true;
+            break;
+        }
     }
     outcome.deaths = session.outcome().reloadCount;
     return outcome;
