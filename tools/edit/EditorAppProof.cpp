@@ -25,7 +25,8 @@ void EditorApp::judgeProof() {
     LevelParser::getInstance().clearToStart();
     view->reshow();
     // The save's own news first: the verdict follows it on the status line.
-    say((message.empty() ? "" : message + "; ") + verdict.text);
+    message = (message.empty() ? "" : message + "; ") + verdict.text;
+    if (script) std::cout << verdict.text << "\n";
     draw();
 }
 

@@ -29,6 +29,8 @@ ProofVerdict::Result ProofVerdict::check(Session& session, const std::string& re
                     "the proof cannot be read: " + (replay.errors.empty() ? "" : replay.errors.front()));
     // The level as saved, whichever path the proof names it by.
     replay.level = levelPath;
+    std::string actual;
+    const bool stale = ReplayRunner::checkHash(replay, actual) == ReplayRunner::DIFFERS;
 
     using Clock = std::chrono::steady_clock;
     const Clock::time_point end =
@@ -49,7 +51,8 @@ ProofVerdict::Result ProofVerdict::check(Session& session, const std::string& re
     const std::string lost = "the proof no longer reaches the exit: ";
     if (outcome.goalReached && outcome.deaths == 0)
         return said(WINS, outcome.goalFrame, replay.limit,
-                    "the proof still wins (frame " + std::to_string(outcome.goalFrame) + ")");
+                    "the proof still wins (frame " + std::to_string(outcome.goalFrame) + ")" +
+                        (stale ? "; its hash is stale: quillon-replay --rehash" : ""));
     if (deathFrame > 0 || outcome.deaths > 0) {
         const int frame = deathFrame > 0 ? deathFrame : outcome.framesRun;
         return said(DIES, frame, replay.limit, lost + "it dies at frame " + std::to_string(frame));

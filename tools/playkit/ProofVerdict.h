@@ -14,7 +14,7 @@ public:
     enum Kind {
         NO_PROOF,     ///< nothing at the proof's path
         UNREADABLE,   ///< the proof is not a replay (why in text)
-        WINS,         ///< the exit reached with no death, at frame
+        WINS,         ///< the exit reached with no death, at frame (a stale hash said)
         DIES,         ///< a death (or restart) at frame, before the exit
         TIMES_OUT,    ///< the limit (frame) reached without the exit
         NOT_FINISHED, ///< out of time at frame, of limit frames

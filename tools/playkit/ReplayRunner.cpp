@@ -54,6 +54,9 @@ bool ReplayRunner::goalReached() const {
 }
 
 ReplayRunner::Outcome ReplayRunner::run() {
+    // A session that played before (a test-play, another replay) still
+    // remembers its exits and deaths: this play's are its own.
+    session.forgetOutcome();
     if (replay.isGame())
         session.startGame();
     else

@@ -43,7 +43,7 @@ public:
     void setKeepGoing(std::function<bool(int frame)> check) { keepGoing = std::move(check); }
 
     /// Starts the level or the game in the session and plays to the goal or
-    /// the limit.
+    /// the limit; what the session saw before does not count.
     Outcome run();
 
     enum HashCheck { MATCHES, DIFFERS, UNREADABLE };
