@@ -79,7 +79,8 @@ expect 0 "the proof no longer reaches the exit: it dies at frame 29" "$edit" --s
 printf 'watch-proof\n' > "$work/watch.script"
 expect 0 "watched: the proof does not reach the exit" "$edit" --script ../watch.script ../t/Mine.txt
 cp "$data/door.txt" "$work/t/New.txt"
-expect 0 "no proof yet" "$edit" --script ../aside.script ../t/New.txt
+expect 0 "saved ../t/New.txt" "$edit" --script ../aside.script --picture ../new.picture ../t/New.txt
+grep -q "saved ../t/New.txt; no proof yet" "$work/new.picture" || fail "no word of the missing proof: $(tail -n 2 "$work/new.picture")"
 # A save that changes nothing plays nothing.
 printf 'save\n' > "$work/same.script"
 out="$("$edit" --script ../same.script ../t/Mine.txt 2>&1)"

@@ -26,7 +26,8 @@ void EditorApp::judgeProof() {
     view->reshow();
     // The save's own news first: the verdict follows it on the status line.
     message = (message.empty() ? "" : message + "; ") + verdict.text;
-    if (script) std::cout << verdict.text << "\n";
+    // A level without a proof says so on its status line only: a script's output stays the save's.
+    if (script && verdict.kind != ProofVerdict::NO_PROOF) std::cout << verdict.text << "\n";
     draw();
 }
 
