@@ -38,6 +38,7 @@ cp "$source_dir/tests/data/edit/door.txt" "$work/Resources/levels/Door.txt"
 proof="$work/Resources/levels/replays/Door.replay"
 cd "$work" || exit 1
 # The proof, made headless first.
+# shellcheck disable=SC2046 # at's two numbers are two arguments
 printf 'test-play %s\nyes\n' "$source_dir/tests/data/edit/door-keys.replay" > play.script
 "$binary" --script play.script Resources/levels/Door.txt > play.out 2>&1 || fail "no proof: $(cat play.out)"
 
@@ -93,6 +94,18 @@ grep -q "requires: belt" "$proof" && fail "the removed requirement stays in the 
 xdotool key Escape
 sleep 0.5
 
+echo "-- with a button selected, R starts with its requirement"
+xdotool mousemove --window "$window" $(at 21 21) click 1
+screen_shows "button @20,21" || fail "the button is not selected"
+xdotool key F7
+xdotool key r
+screen_shows "> requires: button 20,21_" || fail "R does not name the selected button"
+xdotool key Return
+screen_shows "2 requires: button 20,21" || fail "the button's requirement is not listed"
+grep -qx "# requires: button 20,21" "$proof" || fail "the button's requirement is not in the proof"
+xdotool key Escape
+sleep 0.5
+
 echo "-- F8 plays the proof in the window; Escape ends it early"
 xdotool key F8
 screen_shows "watched: the proof reaches the exit at frame 67" || fail "F8 did not play the proof to its end"
@@ -101,6 +114,9 @@ sleep 0.5
 xdotool key Escape
 screen_shows "proof watched to frame" || fail "Escape did not end the watching"
 
+# The first Escape drops the button's selection, the second quits.
+xdotool key Escape
+screen_shows "nothing selected" || fail "Escape kept the button selected"
 xdotool key Escape
 wait_for_end "$edit_pid" || fail "the editor did not quit"
 edit_pid=""

@@ -96,6 +96,8 @@ private:
     void listDeclarations();
     /// The window's view of the declarations (F7).
     void proofView();
+    /// What R starts the typing with: a selected button's requirement.
+    std::string requirementToType() const;
     bool typeLine(const std::vector<std::string>& question, std::string& text);
     bool dragRectangle(int& x0, int& y0, int& x1, int& y1);
     /// Drawn over the level while a trap-ok rectangle is dragged.

@@ -176,7 +176,6 @@ bool EditorApp::typeLine(const std::vector<std::string>& question, std::string& 
 }
 
 bool EditorApp::dragRectangle(int& x0, int& y0, int& x1, int& y1) {
-    sf::RenderWindow* window = ql::DisplayManager::getInstance().getWindow();
     const auto cell = [](int px, int py) {
         const ql::Vector picture = ql::DisplayManager::getInstance().windowPixelToPicture(px, py);
         return std::make_pair(static_cast<int>(picture.x) * ql::GRID_COLUMNS / ql::WINDOW_WIDTH,
@@ -218,25 +217,35 @@ bool EditorApp::dragRectangle(int& x0, int& y0, int& x1, int& y1) {
             std::to_string(std::max(x0, x1)) + "," + std::to_string(std::max(y0, y1)));
         draw();
     }
-    (void)window;
     proofMarks = nullptr;
     mouseDown = false;
     return done;
 }
 
+std::string EditorApp::requirementToType() const {
+    // A selected button is what a requirement most often names.
+    const int selected = editor->selection();
+    if (selected == Editor::NONE) return "requires: ";
+    const LevelRecord& record = editor->document().records[static_cast<size_t>(selected)];
+    const std::string* place = Editor::valueOf(record, "bpos");
+    return record.keyword == "button" && place ? "requires: button " + *place : "requires: ";
+}
+
 void EditorApp::proofView() {
-    size_t chosen = 0;
     struct stat info;
     if (lstat(proofPath().replay.c_str(), &info) != 0) {
         say("no proof yet: a clean test-play (F5) makes one");
         return;
     }
+    size_t chosen = 0;
     sf::Event event;
     for (;;) {
+        ProofDeclarations proof;
+        std::string error;
+        const std::vector<std::string> listed =
+            proof.load(proofPath().replay, error) ? proof.list() : std::vector<std::string>();
+        if (!listed.empty()) chosen = std::min(chosen, listed.size() - 1);
         std::vector<std::string> lines = declarationLines(chosen, true);
-        const size_t count = lines.size() > 1 && lines[1] != "(none)" ? lines.size() - 1 : 0;
-        if (count > 0) chosen = std::min(chosen, count - 1);
-        lines = declarationLines(chosen, true);
         if (!message.empty()) lines.push_back("(" + message + ")");
         lines.push_back("");
         lines.push_back("Up Down: choose   R: add requires   T: add trap-ok (drag it)");
@@ -254,17 +263,17 @@ void EditorApp::proofView() {
         case sf::Keyboard::Down: ++chosen; break;
         case sf::Keyboard::Delete:
         case sf::Keyboard::BackSpace:
-            if (count > 0) declare(REMOVE, chosen, "");
+            if (!listed.empty()) declare(REMOVE, chosen, "");
             break;
         case sf::Keyboard::R: {
-            std::string text = "requires: ";
+            std::string text = requirementToType();
             if (typeLine({"A requirement: key F, button X,Y, spring, belt or stomp"}, text))
                 declare(ADD, 0, text);
             break;
         }
         case sf::Keyboard::Enter: {
-            if (count == 0) break;
-            std::string text = lines[chosen + 1].substr(2 + std::to_string(chosen + 1).size() + 1);
+            if (listed.empty()) break;
+            std::string text = listed[chosen];
             if (typeLine({"Declaration " + std::to_string(chosen + 1) + ":"}, text)) declare(CHANGE, chosen, text);
             break;
         }
@@ -272,7 +281,7 @@ void EditorApp::proofView() {
             int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
             if (!dragRectangle(x0, y0, x1, y1)) break;
             std::string words;
-            if (typeLine({ProofDeclarations::trapOk(x0, y0, x1, y1, "") + "",
+            if (typeLine({ProofDeclarations::trapOk(x0, y0, x1, y1, ""),
                           "What trap is it? (the explorer wants it in words)"},
                          words))
                 declare(ADD, 0, ProofDeclarations::trapOk(x0, y0, x1, y1, words));
