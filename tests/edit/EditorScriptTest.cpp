@@ -90,7 +90,10 @@ TEST(EditorScript, TheProofsStepsReadTheirNumbersAndTheRestOfTheLine) {
     } cases[] = {
         {"declarations", Step::DECLARATIONS, {}, ""},
         {"declare requires: button 10,21", Step::DECLARE, {}, "requires: button 10,21"},
-        {"trap-ok 30 16 -2 20  the drop,  by the wall ", Step::TRAP_OK, {30, 16, -2, 20}, "the drop,  by the wall"},
+        {"trap-ok 30 16 -2 20  the drop,  by the wall ",
+         Step::TRAP_OK,
+         {30, 16, -2, 20},
+         "the drop,  by the wall"},
         {"declaration-change 2 requires: spring\r", Step::DECLARATION_CHANGE, {2}, "requires: spring"},
         {"declaration-remove 1", Step::DECLARATION_REMOVE, {1}, ""},
         {"watch-proof", Step::WATCH_PROOF, {}, ""},

@@ -57,8 +57,8 @@ TEST(ProofDeclarations, EditsOnlyTheDeclarationsLinesAndKeepsEveryOther) {
     ASSERT_TRUE(proof.add("requires: button 10,21", error)) << error;
     expected.insert(expected.find("wider\n") + 6, "# requires: button 10,21\n");
     EXPECT_EQ(proof.text(), expected);
-    EXPECT_EQ(proof.list(), (std::vector<std::string>{"trap-ok: 10,5 22,12 the pit, wider",
-                                                      "requires: button 10,21"}));
+    EXPECT_EQ(proof.list(),
+              (std::vector<std::string>{"trap-ok: 10,5 22,12 the pit, wider", "requires: button 10,21"}));
 }
 
 TEST(ProofDeclarations, AProofWithoutDeclarationsGetsItsFirstAboveTheLevelLine) {

@@ -38,7 +38,6 @@ cp "$source_dir/tests/data/edit/door.txt" "$work/Resources/levels/Door.txt"
 proof="$work/Resources/levels/replays/Door.replay"
 cd "$work" || exit 1
 # The proof, made headless first.
-# shellcheck disable=SC2046 # at's two numbers are two arguments
 printf 'test-play %s\nyes\n' "$source_dir/tests/data/edit/door-keys.replay" > play.script
 "$binary" --script play.script Resources/levels/Door.txt > play.out 2>&1 || fail "no proof: $(cat play.out)"
 
@@ -95,6 +94,7 @@ xdotool key Escape
 sleep 0.5
 
 echo "-- with a button selected, R starts with its requirement"
+# shellcheck disable=SC2046
 xdotool mousemove --window "$window" $(at 21 21) click 1
 screen_shows "button @20,21" || fail "the button is not selected"
 xdotool key F7

@@ -19,7 +19,8 @@ TEST(ProofPath, PlacesTheProofAndNamesItsLevelSoThatItResolvesFromAnyDataFolder)
         // The same level reached another way is named from the working folder.
         {"/game/Resources/levels/Mine.txt", "", "Resources/levels/replays/Mine.replay",
          "Resources/levels/Mine.txt"},
-        {"./Resources/levels/Mine.txt", "", "Resources/levels/replays/Mine.replay", "Resources/levels/Mine.txt"},
+        {"./Resources/levels/Mine.txt", "", "Resources/levels/replays/Mine.replay",
+         "Resources/levels/Mine.txt"},
         {"t/../Resources/levels/Mine.txt", "", "Resources/levels/replays/Mine.replay",
          "Resources/levels/Mine.txt"},
         // Elsewhere: beside the level, the level named absolutely.
@@ -31,7 +32,8 @@ TEST(ProofPath, PlacesTheProofAndNamesItsLevelSoThatItResolvesFromAnyDataFolder)
         // A "Resources" folder that is not the data folder's is any other folder.
         {"../Resources/levels/Mine.txt", "", "../Resources/levels/replays/Mine.replay",
          "/Resources/levels/Mine.txt"},
-        {"other/Resources/Mine.txt", "", "other/Resources/replays/Mine.replay", "/game/other/Resources/Mine.txt"},
+        {"other/Resources/Mine.txt", "", "other/Resources/replays/Mine.replay",
+         "/game/other/Resources/Mine.txt"},
         // A proofs folder takes every proof; the level is named as without it.
         {"../t/Mine.txt", "/p", "/p/Mine.replay", "/t/Mine.txt"},
         {"Resources/levels/Alpha Level 1.txt", "proofs", "proofs/Alpha Level 1.replay",

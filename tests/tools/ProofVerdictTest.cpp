@@ -29,7 +29,7 @@ std::string hashOf(const std::string& level) {
 std::string writeProof(const std::string& hash, int limit, const std::string& runs,
                        const std::string& name = "Walk.replay") {
     return testsupport::writeFile(name, "# words\nlevel /nowhere/Walk.txt\nhash " + hash + "\nlimit " +
-                                                     std::to_string(limit) + "\n" + runs);
+                                            std::to_string(limit) + "\n" + runs);
 }
 
 // What quillon-replay's runner sees on the same proof: the goal's frame and
@@ -75,8 +75,8 @@ TEST(ProofVerdict, SaysWhetherTheProofStillWinsAndWhereItFails) {
         ASSERT_GT(onSpikes.death, 0) << "the spike kills no one";
         EXPECT_EQ(dies.kind, ProofVerdict::DIES);
         EXPECT_EQ(dies.frame, onSpikes.death);
-        EXPECT_EQ(dies.text, "the proof no longer reaches the exit: it dies at frame " +
-                                 std::to_string(onSpikes.death));
+        EXPECT_EQ(dies.text,
+                  "the proof no longer reaches the exit: it dies at frame " + std::to_string(onSpikes.death));
     }
     {
         // A level changed since the proof: it wins, and the stale hash is said.
@@ -99,11 +99,11 @@ TEST(ProofVerdict, ALostTimeOutALongProofAndNoProofAreToldApart) {
         int frame;
         std::string text;
     } cases[] = {
-        {"standing still to the limit", writeProof(hashOf(level), 50, "50 -\n", "Still.replay"), 60, ProofVerdict::TIMES_OUT, 50,
-         "the proof no longer reaches the exit: time out after 50 frames"},
+        {"standing still to the limit", writeProof(hashOf(level), 50, "50 -\n", "Still.replay"), 60,
+         ProofVerdict::TIMES_OUT, 50, "the proof no longer reaches the exit: time out after 50 frames"},
         // No time at all: the first frame is played, then the proof is left unjudged.
-        {"out of time", writeProof(hashOf(level), 200, "200 D\n", "Walk.replay"), 0, ProofVerdict::NOT_FINISHED, 1,
-         "the proof is long: played to frame 1 of 200, not judged"},
+        {"out of time", writeProof(hashOf(level), 200, "200 D\n", "Walk.replay"), 0,
+         ProofVerdict::NOT_FINISHED, 1, "the proof is long: played to frame 1 of 200, not judged"},
         {"no file", "Missing.replay", 60, ProofVerdict::NO_PROOF, 0, "no proof yet"},
         {"not a replay", testsupport::writeFile("Bad.replay", "level x\nlimit 5\n5 D\n"), 60,
          ProofVerdict::UNREADABLE, 0, "the proof cannot be read: line 0: no \"hash\" line"},

@@ -120,7 +120,7 @@ bool EditorApp::declare(DeclarationEdit how, size_t index, const std::string& te
         say("proof unchanged: " + error);
         return false;
     }
-    say(how == ADD ? "declared: " + text
+    say(how == ADD      ? "declared: " + text
         : how == CHANGE ? "declaration " + std::to_string(index + 1) + " now: " + text
                         : "declaration " + std::to_string(index + 1) + " removed");
     return true;
@@ -274,7 +274,8 @@ void EditorApp::proofView() {
         case sf::Keyboard::Enter: {
             if (listed.empty()) break;
             std::string text = listed[chosen];
-            if (typeLine({"Declaration " + std::to_string(chosen + 1) + ":"}, text)) declare(CHANGE, chosen, text);
+            if (typeLine({"Declaration " + std::to_string(chosen + 1) + ":"}, text))
+                declare(CHANGE, chosen, text);
             break;
         }
         case sf::Keyboard::T: {

@@ -53,9 +53,12 @@ bool EditorScript::proofStep(const std::string& word, std::istringstream& words,
         bool text;
     };
     static const Form FORMS[] = {
-        {"declarations", Step::DECLARATIONS, 0, false},     {"declare", Step::DECLARE, 0, true},
-        {"trap-ok", Step::TRAP_OK, 4, true},                {"declaration-change", Step::DECLARATION_CHANGE, 1, true},
-        {"declaration-remove", Step::DECLARATION_REMOVE, 1, false}, {"watch-proof", Step::WATCH_PROOF, 0, false},
+        {"declarations", Step::DECLARATIONS, 0, false},
+        {"declare", Step::DECLARE, 0, true},
+        {"trap-ok", Step::TRAP_OK, 4, true},
+        {"declaration-change", Step::DECLARATION_CHANGE, 1, true},
+        {"declaration-remove", Step::DECLARATION_REMOVE, 1, false},
+        {"watch-proof", Step::WATCH_PROOF, 0, false},
     };
     const Form* form = nullptr;
     for (const Form& candidate : FORMS)

@@ -32,8 +32,21 @@ class EditorScript {
 public:
     struct Step {
         enum Kind {
-            ACTION, SAVE, QUIT, YES, NO, CANCEL, PLAY, PLAY_HERE,
-            DECLARATIONS, DECLARE, TRAP_OK, DECLARATION_CHANGE, DECLARATION_REMOVE, WATCH_PROOF,
+            ACTION,
+            SAVE,
+            QUIT,
+            YES,
+            NO,
+            CANCEL,
+            PLAY,
+            PLAY_HERE,
+            // The proof's steps.
+            DECLARATIONS,
+            DECLARE,
+            TRAP_OK,
+            DECLARATION_CHANGE,
+            DECLARATION_REMOVE,
+            WATCH_PROOF,
         };
         Kind kind = ACTION;
         EditAction action = EditAction::make(EditAction::CURSOR_BY);

@@ -45,7 +45,8 @@ ProofPath::Where ProofPath::of(const std::string& levelPath, const std::string& 
     else if (!relative.empty())
         where.replay = ProofFile::replayPathFor(levelPath);
     else
-        where.replay = (given.parent_path() / "replays" / proofName(absolute)).lexically_normal().generic_string();
+        where.replay =
+            (given.parent_path() / "replays" / proofName(absolute)).lexically_normal().generic_string();
     return where;
 }
 
