@@ -17,7 +17,8 @@
 #include <vector>
 
 /// The quillon-edit program: opens a level, edits it in the window (or
-/// runs a script headless), saves it, test-plays it and offers the proof.
+/// runs a script headless), saves it, test-plays it and offers the proof,
+/// which it plays again after each save that changes the level.
 /// Every question (unsaved changes, lint problems, overwriting a replay) is
 /// asked in the window, or answered by the script's next step.
 class EditorApp {
