@@ -85,6 +85,8 @@ TEST(EditorKeys, EventsMapToTheirActionsAndCommandsInEachMode) {
         {"F1", key(K::F1), Editor::EDITING, false, expected(EditorKeys::HELP)},
         {"F5", key(K::F5), Editor::EDITING, true, expected(EditorKeys::PLAY)},
         {"F6", key(K::F6), Editor::PICKING, true, expected(EditorKeys::PLAY_HERE)},
+        {"F7", key(K::F7), Editor::EDITING, false, expected(EditorKeys::PROOF_DECLARATIONS)},
+        {"F8", key(K::F8), Editor::EDITING, true, expected(EditorKeys::PROOF_WATCH)},
         {"Escape with nothing selected quits", key(K::Escape), Editor::EDITING, false,
          expected(EditorKeys::QUIT)},
         {"Escape drops a selection", key(K::Escape), Editor::EDITING, true, expected(E::DESELECT)},

@@ -81,4 +81,43 @@ TEST(EditorScript, LinesItCannotReadAreAllReportedAndNothingIsKept) {
                              }));
 }
 
+TEST(EditorScript, TheProofsStepsReadTheirNumbersAndTheRestOfTheLine) {
+    const struct {
+        const char* line;
+        Step::Kind kind;
+        std::vector<int> numbers;
+        const char* text;
+    } cases[] = {
+        {"declarations", Step::DECLARATIONS, {}, ""},
+        {"declare requires: button 10,21", Step::DECLARE, {}, "requires: button 10,21"},
+        {"trap-ok 30 16 -2 20  the drop,  by the wall ",
+         Step::TRAP_OK,
+         {30, 16, -2, 20},
+         "the drop,  by the wall"},
+        {"declaration-change 2 requires: spring\r", Step::DECLARATION_CHANGE, {2}, "requires: spring"},
+        {"declaration-remove 1", Step::DECLARATION_REMOVE, {1}, ""},
+        {"watch-proof", Step::WATCH_PROOF, {}, ""},
+    };
+    for (const auto& item : cases) {
+        EditorScript script;
+        ASSERT_TRUE(script.parse(item.line)) << item.line << ": " << script.errors.front();
+        ASSERT_EQ(script.steps.size(), 1u) << item.line;
+        EXPECT_EQ(script.steps[0].kind, item.kind) << item.line;
+        EXPECT_EQ(script.steps[0].numbers, item.numbers) << item.line;
+        EXPECT_EQ(script.steps[0].text, item.text) << item.line;
+    }
+
+    EditorScript script;
+    EXPECT_FALSE(script.parse("declare\ntrap-ok 1 2 3 the pit\ntrap-ok 1 2 3 4\ndeclaration-remove\n"
+                              "declaration-remove 1 2\nwatch-proof now\n"));
+    EXPECT_EQ(script.errors, (std::vector<std::string>{
+                                 "line 1: declare needs its text",
+                                 "line 2: trap-ok needs 4 whole number(s)",
+                                 "line 3: trap-ok needs its text",
+                                 "line 4: declaration-remove needs 1 whole number(s)",
+                                 "line 5: declaration-remove: unexpected \"2\"",
+                                 "line 6: watch-proof: unexpected \"now\"",
+                             }));
+}
+
 } // namespace

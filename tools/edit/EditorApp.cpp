@@ -9,6 +9,7 @@
 #include "LevelGrammar.h"
 #include "LevelParser.h"
 #include "NameLimit.h"
+#include "ProofDeclarations.h"
 #include "ProofFile.h"
 #include "QuestionKeys.h"
 #include "RecordValues.h"
@@ -137,7 +138,10 @@ void EditorApp::draw(const std::vector<std::string>& box) {
                  std::to_string(editor->cursorY());
     }
     // A still frame: the level as loaded, no step, sprites not animated.
-    session->setOverlay([&](ql::DisplayManager&) { EditorOverlay::draw(*editor, status, help, box); });
+    session->setOverlay([&](ql::DisplayManager&) {
+        EditorOverlay::draw(*editor, status, help, box);
+        if (proofMarks) proofMarks();
+    });
     session->showStill();
     session->setOverlay(nullptr);
     writePicture();
@@ -204,6 +208,28 @@ int EditorApp::runScript(const EditorScript& steps) {
             testPlay(step.kind == EditorScript::Step::PLAY_HERE, &keys);
             break;
         }
+        // The proof's steps.
+        case EditorScript::Step::DECLARATIONS: listDeclarations(); break;
+        case EditorScript::Step::DECLARE:
+        case EditorScript::Step::TRAP_OK:
+        case EditorScript::Step::DECLARATION_CHANGE:
+        case EditorScript::Step::DECLARATION_REMOVE: {
+            const std::vector<int>& n = step.numbers;
+            const bool done =
+                step.kind == EditorScript::Step::DECLARE ? declare(ADD, 0, step.text)
+                : step.kind == EditorScript::Step::TRAP_OK
+                    ? declare(ADD, 0, ProofDeclarations::trapOk(n[0], n[1], n[2], n[3], step.text))
+                : n[0] < 1 ? (say("proof unchanged: declarations count from 1"), false)
+                : step.kind == EditorScript::Step::DECLARATION_CHANGE
+                    ? declare(CHANGE, static_cast<size_t>(n[0] - 1), step.text)
+                    : declare(REMOVE, static_cast<size_t>(n[0] - 1), "");
+            if (!done) {
+                std::cerr << "quillon-edit: " << where << message << "\n";
+                ++failures;
+            }
+            break;
+        }
+        case EditorScript::Step::WATCH_PROOF: watchProof(); break;
         default: std::cerr << "quillon-edit: " << where << "no question to answer\n"; ++failures;
         }
     }
@@ -284,6 +310,7 @@ bool EditorApp::save() {
         return false;
     }
     std::string error;
+    const FileStamp before = FileStamp::of(target);
     const bool saved = LevelDocumentFile::save(target, editor->document(), *session, error);
     if (saved && target != options.level) {
         // The author's version lives on under its new name; the other file stays theirs.
@@ -301,6 +328,8 @@ bool EditorApp::save() {
         if (LevelDocumentFile::load(options.level, written, reason)) editor->saved(written.header);
         editor->markSaved();
         publish();
+        // A save that changed the level tells at once whether its proof still wins.
+        if (!before.exists || FileStamp::of(options.level).hash != before.hash) judgeProof();
     } else {
         std::cerr << "quillon-edit: " << options.level << ": not saved: " << error << "\n";
         say("NOT SAVED: " + error + " (the file on disk is as it was)");

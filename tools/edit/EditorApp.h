@@ -6,6 +6,7 @@
 #include "FileStamp.h"
 #include "LevelDocument.h"
 #include "LevelView.h"
+#include "ProofPath.h"
 #include "Session.h"
 #include "StopKeeper.h"
 #include "TestPlay.h"
@@ -16,7 +17,8 @@
 #include <vector>
 
 /// The quillon-edit program: opens a level, edits it in the window (or
-/// runs a script headless), saves it, test-plays it and offers the proof.
+/// runs a script headless), saves it, test-plays it and offers the proof,
+/// which it plays again after each save that changes the level.
 /// Every question (unsaved changes, lint problems, overwriting a replay) is
 /// asked in the window, or answered by the script's next step.
 class EditorApp {
@@ -28,7 +30,13 @@ public:
         /// When set: called with a script step's line before the step runs
         /// (a test stands in for another program touching the files there).
         std::function<void(int line)> beforeStep;
+        /// When set: the folder of the proofs (else ProofPath's places).
+        std::string proofs;
     };
+
+    /// Wall time the proof is played after a save, at most (a long proof is
+    /// left unjudged rather than holding the editor).
+    static constexpr double PROOF_SECONDS = 2.0;
 
     /// Exit statuses besides 0.
     static constexpr int STEP_FAILED = 1; ///< a script step or a save did not succeed
@@ -94,6 +102,29 @@ private:
     /// The screen's cells as they stand to the --picture file, if there is one.
     void writePicture();
     void say(const std::string& text);
+
+    // The proof loop (EditorAppProof.cpp).
+    enum DeclarationEdit { ADD, CHANGE, REMOVE };
+    ProofPath::Where proofPath() const;
+    /// Plays the proof headless on the level as saved and says the verdict.
+    void judgeProof();
+    /// Makes the proof's folder when it is missing (one level); false if it cannot be.
+    static bool makeProofFolder(const std::string& replayPath);
+    /// Plays the proof in the window (headless: at once) until its end or Escape.
+    void watchProof();
+    /// Edits the proof's declarations and writes it whole; false with why said.
+    bool declare(DeclarationEdit how, size_t index, const std::string& text);
+    /// The declarations as the view lists them (a title line first).
+    std::vector<std::string> declarationLines(size_t chosen, bool marked);
+    void listDeclarations();
+    /// The window's view of the declarations (F7).
+    void proofView();
+    /// What R starts the typing with: a selected button's requirement.
+    std::string requirementToType() const;
+    bool typeLine(const std::vector<std::string>& question, std::string& text);
+    bool dragRectangle(int& x0, int& y0, int& x1, int& y1);
+    /// Drawn over the level while a trap-ok rectangle is dragged.
+    std::function<void()> proofMarks;
 
     Options options;
     std::unique_ptr<Session> session;

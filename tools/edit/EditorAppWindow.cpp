@@ -113,5 +113,7 @@ void EditorApp::handle(const sf::Event& event) {
     case EditorKeys::QUIT: quit(); return;
     case EditorKeys::PLAY: testPlay(false); return;
     case EditorKeys::PLAY_HERE: testPlay(true); return;
+    case EditorKeys::PROOF_DECLARATIONS: proofView(); return;
+    case EditorKeys::PROOF_WATCH: watchProof(); return;
     }
 }

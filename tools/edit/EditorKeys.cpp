@@ -113,6 +113,9 @@ EditorKeys::Result EditorKeys::fromEvent(const sf::Event& event, Editor::Mode mo
     case sf::Keyboard::F1: return command(HELP);
     case sf::Keyboard::F5: return command(PLAY);
     case sf::Keyboard::F6: return command(PLAY_HERE);
+    // The proof's own keys.
+    case sf::Keyboard::F7: return command(PROOF_DECLARATIONS);
+    case sf::Keyboard::F8: return command(PROOF_WATCH);
     default: break;
     }
     if (key.control) return withControl(key);
@@ -184,6 +187,8 @@ std::vector<EditorKeys::Binding> EditorKeys::bindings() {
         {"F5 F6", "play from spawn/cursor"},
         {"in play", "game keys; Esc back"},
         {"  P N F2", "pause/step/author line"},
+        {"F7", "proof: requires, trap-ok"},
+        {"F8", "watch the proof (Esc)"},
         {"F1", "this help"},
         {"Ctrl+Q", "quit (asks if unsaved)"},
     };

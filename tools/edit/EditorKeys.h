@@ -14,7 +14,22 @@
 /// test-play the game has the keyboard to itself.
 class EditorKeys {
 public:
-    enum Command { NOTHING, ACTION, SAVE, PLAY, PLAY_HERE, HELP, QUIT, SAVE_AS, OPEN, TAKE_BACK };
+    /// PROOF_DECLARATIONS: the proof's requires and trap-ok lines, edited;
+    /// PROOF_WATCH: the proof played in the window.
+    enum Command {
+        NOTHING,
+        ACTION,
+        SAVE,
+        PLAY,
+        PLAY_HERE,
+        HELP,
+        QUIT,
+        SAVE_AS,
+        OPEN,
+        TAKE_BACK,
+        PROOF_DECLARATIONS,
+        PROOF_WATCH,
+    };
 
     struct Result {
         Command command = NOTHING;

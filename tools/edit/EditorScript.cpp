@@ -33,7 +33,57 @@ const Word WORDS[] = {
     {"release", EditAction::RELEASE, 0},
 };
 
+// The rest of the line after the words read so far, blanks around it dropped.
+std::string restOf(std::istringstream& words) {
+    std::string rest;
+    std::getline(words, rest);
+    const size_t first = rest.find_first_not_of(" \t");
+    if (first == std::string::npos) return "";
+    return rest.substr(first, rest.find_last_not_of(" \t") - first + 1);
+}
+
 } // namespace
+
+bool EditorScript::proofStep(const std::string& word, std::istringstream& words, Step& step,
+                             const std::string& where) {
+    struct Form {
+        const char* name;
+        Step::Kind kind;
+        int numbers;
+        bool text;
+    };
+    static const Form FORMS[] = {
+        {"declarations", Step::DECLARATIONS, 0, false},
+        {"declare", Step::DECLARE, 0, true},
+        {"trap-ok", Step::TRAP_OK, 4, true},
+        {"declaration-change", Step::DECLARATION_CHANGE, 1, true},
+        {"declaration-remove", Step::DECLARATION_REMOVE, 1, false},
+        {"watch-proof", Step::WATCH_PROOF, 0, false},
+    };
+    const Form* form = nullptr;
+    for (const Form& candidate : FORMS)
+        if (word == candidate.name) form = &candidate;
+    if (!form) return false;
+    for (int i = 0; i < form->numbers; ++i) {
+        int number = 0;
+        if (!(words >> number)) {
+            errors.push_back(where + word + " needs " + std::to_string(form->numbers) + " whole number(s)");
+            return true; // step.kind stays ACTION: not kept
+        }
+        step.numbers.push_back(number);
+    }
+    step.text = restOf(words);
+    if (form->text && step.text.empty()) {
+        errors.push_back(where + word + " needs its text");
+        return true;
+    }
+    if (!form->text && !step.text.empty()) {
+        errors.push_back(where + word + ": unexpected \"" + step.text + "\"");
+        return true;
+    }
+    step.kind = form->kind;
+    return true;
+}
 
 bool EditorScript::parse(const std::string& text) {
     steps.clear();
@@ -74,6 +124,8 @@ bool EditorScript::parse(const std::string& text) {
                 errors.push_back(where + word + " needs the replay file of its keys");
                 continue;
             }
+        } else if (proofStep(word, words, step, where)) {
+            if (step.kind == Step::ACTION) continue; // not understood: said in errors
         } else if (word == "place") {
             std::string what;
             if (!(words >> what)) {

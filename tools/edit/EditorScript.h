@@ -3,6 +3,7 @@
 
 #include "EditAction.h"
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,14 +23,43 @@
 /// of the replay FILE, as if the author held them; "save-as FILE" and "open
 /// FILE" (the file name the author would type), and "take-back" (the unsaved
 /// copy of the level kept by an earlier session, if there is one).
+///
+/// The proof's steps: "declarations" lists its "# requires:" and "# trap-ok:"
+/// lines, numbered from 1; "declare TEXT" adds one ("requires: key F");
+/// "trap-ok X0 Y0 X1 Y1 WORDS" adds the rectangle between two cells, as
+/// dragged on the map, with its words; "declaration-change N TEXT" and
+/// "declaration-remove N" change and remove the N-th; "watch-proof" plays
+/// the proof at once and says how it ends.
 class EditorScript {
 public:
     struct Step {
-        enum Kind { ACTION, SAVE, QUIT, YES, NO, CANCEL, PLAY, PLAY_HERE, SAVE_AS, OPEN, TAKE_BACK };
+        enum Kind {
+            ACTION,
+            SAVE,
+            QUIT,
+            YES,
+            NO,
+            CANCEL,
+            PLAY,
+            PLAY_HERE,
+            SAVE_AS,
+            OPEN,
+            TAKE_BACK,
+            // The proof's steps.
+            DECLARATIONS,
+            DECLARE,
+            TRAP_OK,
+            DECLARATION_CHANGE,
+            DECLARATION_REMOVE,
+            WATCH_PROOF,
+        };
         Kind kind = ACTION;
         EditAction action = EditAction::make(EditAction::CURSOR_BY);
         int line = 0;     ///< from 1
         std::string file; ///< PLAY, PLAY_HERE: the keys' replay file; SAVE_AS, OPEN: the level file
+        /// The proof's steps: their numbers (N; or X0 Y0 X1 Y1) and their text.
+        std::vector<int> numbers;
+        std::string text;
     };
 
     /// False with "line N: why" in errors when a line is not understood;
@@ -38,6 +68,11 @@ public:
 
     std::vector<Step> steps;
     std::vector<std::string> errors;
+
+private:
+    /// The proof's steps: false when word is none of them; else true, with
+    /// step's kind set, or left ACTION with the problem in errors.
+    bool proofStep(const std::string& word, std::istringstream& words, Step& step, const std::string& where);
 };
 
 #endif
