@@ -40,8 +40,8 @@ CellArea footprint(const LevelRecord& record) {
 // Every cell the record covers, and a patrol's limits, lie on the grid.
 bool wholeOnGrid(const LevelRecord& record) {
     const CellArea box = footprint(record);
-    if (!onGrid(box.x, box.y) ||
-        !onGrid(static_cast<long long>(box.x) + box.width - 1, static_cast<long long>(box.y) + box.height - 1))
+    if (!onGrid(box.x, box.y) || !onGrid(static_cast<long long>(box.x) + box.width - 1,
+                                         static_cast<long long>(box.y) + box.height - 1))
         return false;
     for (bool right : {false, true}) {
         const char* tag = Editor::limitTag(record, right);
@@ -59,8 +59,8 @@ void shiftTriggers(LevelRecord& button, const std::vector<Cell>& from, int dx, i
     bool changed = false;
     for (std::string& trigger : list) {
         int x, y, toX, toY;
-        if (RecordValues::parseCell(&trigger, x, y) && contains(from, x, y) && RecordValues::add(x, dx, toX) &&
-            RecordValues::add(y, dy, toY)) {
+        if (RecordValues::parseCell(&trigger, x, y) && contains(from, x, y) &&
+            RecordValues::add(x, dx, toX) && RecordValues::add(y, dy, toY)) {
             trigger = RecordValues::cellText(toX, toY);
             changed = true;
         }
@@ -242,7 +242,8 @@ std::vector<int> Editor::copiableSelection() const {
 bool Editor::copy() {
     if (selectedItems().empty()) return fail("nothing selected");
     const std::vector<int> indices = copiableSelection();
-    if (indices.empty()) return fail("nothing copied: the spawn and the exit are single, and records not understood stay");
+    if (indices.empty())
+        return fail("nothing copied: the spawn and the exit are single, and records not understood stay");
     clipboard.clear();
     clipboardX = clipboardY = INT_MAX;
     for (int index : indices) {
