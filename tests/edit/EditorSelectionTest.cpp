@@ -1,5 +1,8 @@
 #include "Button.h"
+#include "CellGrid.h"
+#include "DisplayManager.h"
 #include "EditorFixture.h"
+#include "EditorOverlay.h"
 #include "StatusLine.h"
 
 #include <algorithm>
@@ -107,6 +110,37 @@ TEST_F(EditorFixture, ShiftEnterShiftClickAndABoxSelectSeveral) {
             EXPECT_EQ(StatusLine::describe(editor), std::to_string(item.selected.size()) + " selected");
         }
     }
+}
+
+// Each selected one is drawn in the selection's colour; a box being dragged
+// is dotted along its edges.
+TEST_F(EditorFixture, EachSelectedIsDrawnAsTheSelectionAndTheDraggedBoxShows) {
+    ql::CellGrid grid;
+    ql::DisplayManager::getInstance().setRecorder(&grid);
+    Editor editor = doorLevel();
+    apply(editor, join({add(21, 21), add(40, 19), {act(E::CURSOR_AT, 70, 2)}}));
+    // What the world drew there, which the overlay colours again.
+    const struct {
+        int x, y;
+        char drawn;
+    } cells[] = {{21, 21, 'n'}, {40, 19, '#'}, {50, 19, '#'}, {31, 10, '='}};
+    for (const auto& cell : cells) grid.record(ql::Vector(cell.x, cell.y), cell.drawn, ql::WHITE);
+    EditorOverlay::draw(editor, "", false, {});
+    EXPECT_EQ(grid.colorAt(21, 21), EditorOverlay::SELECTED);
+    EXPECT_EQ(grid.colorAt(40, 19), EditorOverlay::SELECTED);
+    EXPECT_EQ(grid.colorAt(50, 19), ql::WHITE);
+    EXPECT_EQ(grid.colorAt(31, 10), ql::WHITE);
+
+    grid.clear();
+    apply(editor, {act(E::PRESS, 45, 5), act(E::DRAG, 55, 8)});
+    EditorOverlay::draw(editor, "", false, {});
+    for (const auto& edge : {std::make_pair(45, 5), std::make_pair(45, 7), std::make_pair(50, 5),
+                             std::make_pair(50, 8), std::make_pair(55, 6)}) {
+        EXPECT_EQ(grid.charAt(edge.first, edge.second), '.') << edge.first << "," << edge.second;
+        EXPECT_EQ(grid.colorAt(edge.first, edge.second), EditorOverlay::CURSOR);
+    }
+    EXPECT_EQ(grid.charAt(50, 6), ' ');
+    ql::DisplayManager::getInstance().setRecorder(nullptr);
 }
 
 TEST_F(EditorFixture, SeveralMoveAndDeleteAsOneUndoStep) {
