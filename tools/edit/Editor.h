@@ -84,12 +84,6 @@ public:
     std::vector<int> selectedItems() const;
     /// The box being dragged from an empty cell; false while none is.
     bool selectionBox(CellArea& box) const;
-    /// How many records Ctrl+C copied.
-    size_t clipboardSize() const { return clipboard.size(); }
-    /// The record moved by (dx, dy): its position and a patrol's limits;
-    /// false, the record unchanged, when it has no position or a number
-    /// would leave the int range.
-    static bool shifted(LevelRecord& record, int dx, int dy);
 
 private:
     struct Snapshot {
@@ -122,6 +116,10 @@ private:
     bool release();
 
     // Several selected, and the clipboard (EditorGroup.cpp).
+    /// The record moved by (dx, dy): its position and a patrol's limits;
+    /// false, the record unchanged, when it has no position or a number
+    /// would leave the int range.
+    static bool shifted(LevelRecord& record, int dx, int dy);
     bool performOnGroup(const EditAction& action, bool& done);
     void setSelection(const std::vector<int>& items);
     bool addSelect();
