@@ -110,6 +110,13 @@ TEST_F(EditorFixture, ShiftEnterShiftClickAndABoxSelectSeveral) {
             EXPECT_EQ(StatusLine::describe(editor), std::to_string(item.selected.size()) + " selected");
         }
     }
+    // A box over a record not understood (a cube with a tag it does not
+    // have) leaves it out, so that the rest can be moved.
+    Editor kept(LevelDocument::parse(doorLevel().document().text() + "\ncube\ncpos 60,5\nbogus 1\neoc"));
+    ASSERT_FALSE(kept.document().records[5].understood);
+    apply(kept, {box(0, 0, 79, 21)});
+    EXPECT_EQ(sorted(kept.selectedItems()), (std::vector<int>{Editor::EXIT, Editor::SPAWN, 1, 2, 3, 4}));
+    EXPECT_TRUE(kept.apply(act(E::MOVE_BY, 1, 0))) << kept.message();
 }
 
 // Each selected one is drawn in the selection's colour; a box being dragged

@@ -168,8 +168,9 @@ bool Editor::boxSelect(int x1, int y1, int x2, int y2) {
                static_cast<long long>(box.y) + box.height - 1 <= bottom;
     };
     std::vector<int> items;
+    // Records not understood are kept as they are: a box leaves them out.
     for (int i = 0; i < static_cast<int>(doc.records.size()); ++i)
-        if (inside(boxOf(i))) items.push_back(i);
+        if (doc.records[i].understood && inside(boxOf(i))) items.push_back(i);
     for (int single : {SPAWN, EXIT})
         if (inside(boxOf(single))) items.push_back(single);
     setSelection(items);
