@@ -9,10 +9,11 @@
 #include <vector>
 
 /// The level editor without its window: a document, a cursor cell, a
-/// selection, undo and redo, picking a button's triggers, typing a words
-/// record's text and mouse drags. Driven by EditActions, so tests and
-/// scripts edit exactly as the keyboard and mouse do. Every change to the
-/// document is one undo step (a drag is one step from press to release).
+/// selection (one thing or several), a clipboard, undo and redo, picking a
+/// button's triggers, typing a words record's text and mouse drags. Driven
+/// by EditActions, so tests and scripts edit exactly as the keyboard and
+/// mouse do. Every change to the document is one undo step (a drag is one
+/// step from press to release).
 class Editor {
 public:
     /// Selection values other than a record index.
@@ -120,7 +121,9 @@ private:
     /// false, the record unchanged, when it has no position or a number
     /// would leave the int range.
     static bool shifted(LevelRecord& record, int dx, int dy);
-    bool performOnGroup(const EditAction& action, bool& done);
+    /// What several selected, or a single selection replacing them, make of
+    /// an action; handled false when the usual handling applies.
+    bool performOnGroup(const EditAction& action, bool& handled);
     void setSelection(const std::vector<int>& items);
     bool addSelect();
     bool boxSelect(int x1, int y1, int x2, int y2);

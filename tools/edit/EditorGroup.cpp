@@ -114,8 +114,8 @@ void Editor::setSelection(const std::vector<int>& items) {
     if (items.size() > 1) group = items;
 }
 
-bool Editor::performOnGroup(const EditAction& action, bool& done) {
-    done = false;
+bool Editor::performOnGroup(const EditAction& action, bool& handled) {
+    handled = false;
     switch (action.type) {
     // A single selection takes the place of several.
     case EditAction::PLACE:
@@ -126,8 +126,8 @@ bool Editor::performOnGroup(const EditAction& action, bool& done) {
     }
     if (group.empty()) return false;
     switch (action.type) {
-    case EditAction::DELETE: done = true; return removeGroup();
-    case EditAction::MOVE_BY: done = true; return moveGroup(action.x, action.y);
+    case EditAction::DELETE: handled = true; return removeGroup();
+    case EditAction::MOVE_BY: handled = true; return moveGroup(action.x, action.y);
     // A setting belongs to one record.
     case EditAction::MORE:
     case EditAction::LESS:
@@ -138,7 +138,7 @@ bool Editor::performOnGroup(const EditAction& action, bool& done) {
     case EditAction::LEFT_LIMIT:
     case EditAction::RIGHT_LIMIT:
     case EditAction::EDIT_TEXT:
-        done = true;
+        handled = true;
         return fail(std::to_string(group.size()) + " selected: Enter selects one for that");
     default: return false;
     }
