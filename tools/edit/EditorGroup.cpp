@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <set>
+#include <utility>
 
 // Several items selected at once (Shift+click, Shift+Enter, a box dragged
 // from an empty cell), moved and deleted as one undo step, and the editor's
@@ -12,14 +14,8 @@
 
 namespace {
 
-struct Cell {
-    int x, y;
-    bool operator==(const Cell& other) const { return x == other.x && y == other.y; }
-};
-
-bool contains(const std::vector<Cell>& cells, int x, int y) {
-    return std::find(cells.begin(), cells.end(), Cell{x, y}) != cells.end();
-}
+// Cells as a set: a box over a large level holds many switched records.
+using Cells = std::set<std::pair<int, int>>;
 
 bool onGrid(long long x, long long y) {
     return x >= 0 && x < ql::GRID_COLUMNS && y >= 0 && y < ql::GRID_ROWS;
@@ -52,15 +48,15 @@ bool wholeOnGrid(const LevelRecord& record) {
 }
 
 // The button's triggers standing at one of these cells moved by (dx, dy).
-void shiftTriggers(LevelRecord& button, const std::vector<Cell>& from, int dx, int dy) {
+void shiftTriggers(LevelRecord& button, const Cells& from, int dx, int dy) {
     if (!Editor::triggers(button)) return;
     const LevelRecordKind* kind = button.kind();
     std::vector<std::string> list = button.values(kind->list()->tag);
     bool changed = false;
     for (std::string& trigger : list) {
         int x, y, toX, toY;
-        if (RecordValues::parseCell(&trigger, x, y) && contains(from, x, y) &&
-            RecordValues::add(x, dx, toX) && RecordValues::add(y, dy, toY)) {
+        if (RecordValues::parseCell(&trigger, x, y) && from.count({x, y}) && RecordValues::add(x, dx, toX) &&
+            RecordValues::add(y, dy, toY)) {
             trigger = RecordValues::cellText(toX, toY);
             changed = true;
         }
@@ -184,9 +180,12 @@ bool Editor::removeGroup() {
     for (int item : group) (item >= 0 ? gone : kept).push_back(item);
     if (gone.empty()) return fail("the spawn and the exit stay: place them elsewhere");
     remember();
-    // From the last, so that the indices still to go stay right.
-    std::sort(gone.rbegin(), gone.rend());
-    for (int index : gone) doc.records.erase(doc.records.begin() + index);
+    std::vector<bool> going(doc.records.size(), false);
+    for (int index : gone) going[index] = true;
+    size_t to = 0;
+    for (size_t from = 0; from < doc.records.size(); ++from)
+        if (!going[from]) doc.records[to++] = std::move(doc.records[from]);
+    doc.records.resize(to);
     setSelection(kept);
     current = EDITING;
     if (!kept.empty()) note = "deleted " + records(gone.size()) + "; the spawn and the exit stay";
@@ -196,7 +195,7 @@ bool Editor::removeGroup() {
 bool Editor::moveGroup(int dx, int dy) {
     // Worked out on a copy: one record that cannot move stops them all.
     std::vector<LevelRecord> moved = doc.records;
-    std::vector<Cell> switchedFrom;
+    Cells switchedFrom;
     std::vector<bool> moving(doc.records.size(), false);
     for (int item : group) {
         if (item < 0) continue;
@@ -206,20 +205,16 @@ bool Editor::moveGroup(int dx, int dy) {
             return fail("cannot move them there: a position must stay within " + std::to_string(INT_MIN) +
                         " .. " + std::to_string(INT_MAX));
         moving[item] = true;
-        if (switchable(moved[item].keyword)) switchedFrom.push_back({x, y});
+        if (switchable(moved[item].keyword)) switchedFrom.insert({x, y});
     }
     remember();
     // A trigger follows its switched record only when nothing switched that
     // stays behind still stands where it points.
-    std::vector<Cell> follow;
-    for (const Cell& from : switchedFrom) {
-        bool stays = false;
-        for (size_t i = 0; i < doc.records.size() && !stays; ++i) {
-            int x, y;
-            stays = !moving[i] && switchable(doc.records[i].keyword) && positionOf(doc.records[i], x, y) &&
-                    x == from.x && y == from.y;
-        }
-        if (!stays) follow.push_back(from);
+    Cells follow = switchedFrom;
+    for (size_t i = 0; i < doc.records.size(); ++i) {
+        int x, y;
+        if (!moving[i] && switchable(doc.records[i].keyword) && positionOf(doc.records[i], x, y))
+            follow.erase({x, y});
     }
     doc.records = moved;
     for (LevelRecord& record : doc.records) shiftTriggers(record, follow, dx, dy);
@@ -279,10 +274,10 @@ bool Editor::duplicate() {
 }
 
 bool Editor::pasteRecords(const std::vector<LevelRecord>& records, int dx, int dy, const std::string& what) {
-    std::vector<Cell> switchedAt;
+    Cells switchedAt;
     for (const LevelRecord& record : records) {
         int x, y;
-        if (switchable(record.keyword) && positionOf(record, x, y)) switchedAt.push_back({x, y});
+        if (switchable(record.keyword) && positionOf(record, x, y)) switchedAt.insert({x, y});
     }
     std::vector<LevelRecord> copies;
     size_t off = 0;
