@@ -93,6 +93,13 @@ TEST(EditorKeys, EventsMapToTheirActionsAndCommandsInEachMode) {
         {"Escape ends picking", key(K::Escape), Editor::PICKING, true, expected(E::DESELECT)},
         {"Enter selects", key(K::Enter), Editor::EDITING, false, expected(E::SELECT)},
         {"Enter picks while picking", key(K::Enter), Editor::PICKING, true, expected(E::PICK)},
+        {"Shift+Enter adds or takes out", key(K::Enter, false, true), Editor::EDITING, true,
+         expected(E::ADD_SELECT)},
+        {"Shift+Enter picks while picking", key(K::Enter, false, true), Editor::PICKING, true,
+         expected(E::PICK)},
+        {"Ctrl+C", key(K::C, true), Editor::EDITING, true, expected(E::COPY)},
+        {"Ctrl+V", key(K::V, true), Editor::EDITING, false, expected(E::PASTE)},
+        {"Ctrl+D", key(K::D, true), Editor::EDITING, true, expected(E::DUPLICATE)},
         {"Shift+Right", key(K::Right, false, true), Editor::EDITING, false, expected(E::CURSOR_BY, 5, 0)},
         {"Up", key(K::Up), Editor::EDITING, false, expected(E::CURSOR_BY, 0, -1)},
         {"Ctrl+Left moves the selection", key(K::Left, true), Editor::EDITING, true,
@@ -132,6 +139,12 @@ TEST(EditorKeys, EventsMapToTheirActionsAndCommandsInEachMode) {
     for (const auto& item : cases)
         EXPECT_EQ(show(EditorKeys::fromEvent(item.event, item.mode, item.selection)), item.result)
             << item.what;
+    // A press with Shift held adds or takes out; while picking it picks.
+    const sf::Event press = mouse(sf::Event::MouseButtonPressed, 640, 400);
+    EXPECT_EQ(show(EditorKeys::fromEvent(press, Editor::EDITING, true, false, true)),
+              expected(E::ADD_PRESS, 50, 12));
+    EXPECT_EQ(show(EditorKeys::fromEvent(press, Editor::PICKING, true, false, true)),
+              expected(E::PRESS, 50, 12));
     // With the button held, a move drags, in every mode.
     for (Editor::Mode mode : {Editor::EDITING, Editor::PICKING, Editor::TYPING})
         EXPECT_EQ(show(EditorKeys::fromEvent(moved(130, 70), mode, true, true)), expected(E::DRAG, 10, 2));

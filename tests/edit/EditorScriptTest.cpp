@@ -27,6 +27,9 @@ TEST(EditorScript, EachLineBecomesItsStep) {
         {"previous", Step::ACTION, EditAction::SELECT_NEXT, -1, 0, ""},
         {"pick-mode", Step::ACTION, EditAction::PICK_MODE, 0, 0, ""},
         {"drag 4 5", Step::ACTION, EditAction::DRAG, 4, 5, ""},
+        {"add-select", Step::ACTION, EditAction::ADD_SELECT, 0, 0, ""},
+        {"add-press 7 -1", Step::ACTION, EditAction::ADD_PRESS, 7, -1, ""},
+        {"duplicate", Step::ACTION, EditAction::DUPLICATE, 0, 0, ""},
         {"save", Step::SAVE, EditAction::CURSOR_BY, 0, 0, ""},
         {"cancel", Step::CANCEL, EditAction::CURSOR_BY, 0, 0, ""},
         {"test-play keys.replay", Step::PLAY, EditAction::CURSOR_BY, 0, 0, ""},
@@ -44,6 +47,17 @@ TEST(EditorScript, EachLineBecomesItsStep) {
         EXPECT_EQ(step.action.y, item.y) << item.line;
         EXPECT_EQ(step.action.text, item.text) << item.line;
     }
+}
+
+TEST(EditorScript, ABoxHasBothCorners) {
+    EditorScript script;
+    ASSERT_TRUE(script.parse("box 3 4 -5 60\ncopy\npaste"));
+    ASSERT_EQ(script.steps.size(), 3u);
+    const EditAction& box = script.steps[0].action;
+    EXPECT_EQ(box.type, EditAction::BOX_SELECT);
+    EXPECT_EQ(std::vector<int>({box.x, box.y, box.toX, box.toY}), (std::vector<int>{3, 4, -5, 60}));
+    EXPECT_EQ(script.steps[1].action.type, EditAction::COPY);
+    EXPECT_EQ(script.steps[2].action.type, EditAction::PASTE);
 }
 
 TEST(EditorScript, ATestPlaysFileIsTheRestOfTheLine) {
@@ -70,7 +84,8 @@ TEST(EditorScript, ATestPlaysFileIsTheRestOfTheLine) {
 
 TEST(EditorScript, LinesItCannotReadAreAllReportedAndNothingIsKept) {
     EditorScript script;
-    EXPECT_FALSE(script.parse("place cube\njump\nat 3\nplace\nmove x 1\ntest-play\ntest-play-here  \nsave\n"));
+    EXPECT_FALSE(script.parse(
+        "place cube\njump\nat 3\nplace\nmove x 1\ntest-play\ntest-play-here  \nsave\nbox 1 2 3\nbox\n"));
     EXPECT_EQ(script.errors, (std::vector<std::string>{
                                  "line 2: unknown step \"jump\"",
                                  "line 3: at needs two whole numbers",
@@ -78,6 +93,8 @@ TEST(EditorScript, LinesItCannotReadAreAllReportedAndNothingIsKept) {
                                  "line 5: move needs two whole numbers",
                                  "line 6: test-play needs the replay file of its keys",
                                  "line 7: test-play-here needs the replay file of its keys",
+                                 "line 9: box needs four whole numbers",
+                                 "line 10: box needs four whole numbers",
                              }));
 }
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # quillon-edit on every level of the fuzz corpus (broken, huge, odd): each
 # opens, takes a round of edits (select, change, move, delete, undo, redo,
-# a text, a drag) and saves, with no crash (the sanitizer build shows no
+# a text, a drag, a box's group moved, copied, pasted, duplicated) and saves, with no crash (the sanitizer build shows no
 # report on them either).
 # Usage (from the repository root): corpus_levels.sh <quillon-edit>
 set -u
@@ -33,6 +33,14 @@ deselect
 press 40 12
 drag 42 13
 release
+box 0 0 79 23
+move 1 0
+copy
+at 0 0
+paste
+duplicate
+delete
+undo
 save
 yes
 STEPS

@@ -2,9 +2,11 @@
 # quillon-edit in a real window under Xvfb: it opens and draws the level,
 # a click selects a button and marks the walls it switches, F1 shows the
 # help, F5 test-plays in the same window and a clean run is offered as the
-# proof, Escape asks about unsaved changes and quits, a save over a level
-# changed on disk asks (Escape cancels, N saves beside). The editor's screen
-# is read from its --picture file (the cells it drew, as text).
+# proof, Shift+click and a box select several and Ctrl+C, Ctrl+V, Ctrl+D
+# copy, paste and duplicate them, Escape asks about unsaved changes and
+# quits, a save over a level changed on disk asks (Escape cancels, N saves
+# beside). The editor's screen is read from its --picture file (the cells
+# it drew, as text).
 # Usage: edit_window.sh <quillon-edit> <quillon-replay> <source dir> [folder for a screenshot]
 set -uo pipefail
 # shellcheck source=../support/game_data.sh
@@ -138,6 +140,37 @@ sleep 0.6
 xdotool key y
 screen_shows "proof saved" || fail "the second proof was not saved"
 "$replay" Resources/levels/replays/Door.replay > replayed 2>&1 || fail "the proof does not replay: $(cat replayed)"
+
+echo "-- Shift+click adds the door to the button; Ctrl+C, Ctrl+V pastes both at the pointer"
+click 21 21
+screen_shows "button @20,21" || fail "the button is not selected again"
+# Shift stays down until the click is seen: the editor asks the keyboard then.
+xdotool keydown shift
+click 40 19
+screen_shows "2 selected" || { xdotool keyup shift; fail "Shift+click did not add the door"; }
+xdotool keyup shift
+xdotool key ctrl+c
+screen_shows "copied 2 records" || fail "Ctrl+C did not copy"
+# The pair's top-left (the door's top, the button's left: 20,17) goes to 2,10.
+xdotool mousemove --window "$window" $((2 * 128 / 10 + 6)) $((10 * 32 + 16))
+screen_shows "| 2,10" || fail "the cursor did not follow the pointer"
+xdotool key ctrl+v
+screen_shows "pasted 2 records" || fail "Ctrl+V did not paste"
+# Row 14 shows the pasted button at column 2, row 10 the pasted door at 22.
+screen_row() { sed -n "$(($1 + 1))p" screen.txt; }
+[ "$(screen_row 14 | cut -c3-5)" = "_n_" ] || fail "no pasted button at 2,14"
+[ "$(screen_row 10 | cut -c23)" = "#" ] || fail "no pasted door at 22,10"
+
+echo "-- a box dragged from an empty cell selects the pasted pair; Ctrl+D duplicates it"
+xdotool key Escape
+screen_shows "nothing selected" || fail "Escape kept the pair selected"
+xdotool mousemove --window "$window" $((1 * 128 / 10 + 6)) $((8 * 32 + 16)) mousedown 1 \
+    mousemove --window "$window" $((12 * 128 / 10 + 6)) $((12 * 32 + 16)) \
+    mousemove --window "$window" $((25 * 128 / 10 + 6)) $((15 * 32 + 16)) mouseup 1
+screen_shows "2 selected" || fail "the box did not select the pair"
+xdotool key ctrl+d
+screen_shows "duplicated 2 records" || fail "Ctrl+D did not duplicate"
+[ "$(screen_row 15 | cut -c4-6)" = "_n_" ] || fail "no duplicated button at 3,15"
 
 echo "-- a change, then Escape asks; no quits without saving"
 click 60 5

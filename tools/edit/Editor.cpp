@@ -61,6 +61,10 @@ bool Editor::perform(const EditAction& action) {
         default: return fail("typing: Enter or Escape ends the text");
         }
     }
+    // Several selected, the clipboard, and what a group changes the meaning of.
+    bool handled = false;
+    const bool done = performOnGroup(action, handled);
+    if (handled) return done;
     switch (action.type) {
     case EditAction::CURSOR_BY:
         setCursor(static_cast<long long>(cursorColumn) + action.x, static_cast<long long>(cursorRow) + action.y);
@@ -89,6 +93,12 @@ bool Editor::perform(const EditAction& action) {
     case EditAction::PRESS: return press(action.x, action.y);
     case EditAction::DRAG: return drag(action.x, action.y);
     case EditAction::RELEASE: return release();
+    case EditAction::ADD_SELECT: return addSelect();
+    case EditAction::ADD_PRESS: setCursor(action.x, action.y); return addSelect();
+    case EditAction::BOX_SELECT: return boxSelect(action.x, action.y, action.toX, action.toY);
+    case EditAction::COPY: return copy();
+    case EditAction::PASTE: return paste();
+    case EditAction::DUPLICATE: return duplicate();
     }
     return false;
 }
@@ -112,7 +122,7 @@ void Editor::replaceDocument(const LevelDocument& other) {
 }
 
 void Editor::remember() {
-    undoStack.push_back({doc, selected});
+    undoStack.push_back({doc, selected, group});
     redoStack.clear();
 }
 
@@ -299,9 +309,10 @@ bool Editor::moveBy(int dx, int dy) {
 
 bool Editor::undo() {
     if (undoStack.empty()) return fail("nothing to undo");
-    redoStack.push_back({doc, selected});
+    redoStack.push_back({doc, selected, group});
     doc = undoStack.back().doc;
     selected = undoStack.back().selected;
+    group = undoStack.back().group;
     undoStack.pop_back();
     current = EDITING;
     return true;
@@ -309,9 +320,10 @@ bool Editor::undo() {
 
 bool Editor::redo() {
     if (redoStack.empty()) return fail("nothing to redo");
-    undoStack.push_back({doc, selected});
+    undoStack.push_back({doc, selected, group});
     doc = redoStack.back().doc;
     selected = redoStack.back().selected;
+    group = redoStack.back().group;
     redoStack.pop_back();
     current = EDITING;
     return true;

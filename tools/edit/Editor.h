@@ -9,10 +9,11 @@
 #include <vector>
 
 /// The level editor without its window: a document, a cursor cell, a
-/// selection, undo and redo, picking a button's triggers, typing a words
-/// record's text and mouse drags. Driven by EditActions, so tests and
-/// scripts edit exactly as the keyboard and mouse do. Every change to the
-/// document is one undo step (a drag is one step from press to release).
+/// selection (one thing or several), a clipboard, undo and redo, picking a
+/// button's triggers, typing a words record's text and mouse drags. Driven
+/// by EditActions, so tests and scripts edit exactly as the keyboard and
+/// mouse do. Every change to the document is one undo step (a drag is one
+/// step from press to release).
 class Editor {
 public:
     /// Selection values other than a record index.
@@ -81,12 +82,20 @@ public:
     /// or the record is not understood.
     static bool positionOf(const LevelRecord& record, int& x, int& y);
 
+    /// Every selected item, records in the order they joined, SPAWN, EXIT:
+    /// several after Shift+click or a box, else the one selection() names
+    /// (with several, selection() is the last to join). Empty when none.
+    std::vector<int> selectedItems() const;
+    /// The box being dragged from an empty cell; false while none is.
+    bool selectionBox(CellArea& box) const;
+
 private:
     struct Snapshot {
         LevelDocument doc;
         int selected;
+        std::vector<int> group;
     };
-    enum Drag { NO_DRAG, MOVING, LENGTH, LEFT_END, RIGHT_END };
+    enum Drag { NO_DRAG, MOVING, LENGTH, LEFT_END, RIGHT_END, BOX };
 
     bool perform(const EditAction& action);
     bool place(const std::string& what);
@@ -110,6 +119,28 @@ private:
     bool drag(int x, int y);
     bool release();
 
+    // Several selected, and the clipboard (EditorGroup.cpp).
+    /// The record moved by (dx, dy): its position and a patrol's limits;
+    /// false, the record unchanged, when it has no position or a number
+    /// would leave the int range.
+    static bool shifted(LevelRecord& record, int dx, int dy);
+    /// What several selected, or a single selection replacing them, make of
+    /// an action; handled false when the usual handling applies.
+    bool performOnGroup(const EditAction& action, bool& handled);
+    void setSelection(const std::vector<int>& items);
+    bool addSelect();
+    bool boxSelect(int x1, int y1, int x2, int y2);
+    bool removeGroup();
+    bool moveGroup(int dx, int dy);
+    bool copy();
+    bool paste();
+    bool duplicate();
+    /// Copies of records moved by (dx, dy) appended and selected (one undo
+    /// step); a button's trigger naming a copied switched record names its copy.
+    bool pasteRecords(const std::vector<LevelRecord>& records, int dx, int dy, const std::string& what);
+    /// The selected records that can be copied, in file order.
+    std::vector<int> copiableSelection() const;
+
     void remember();
     /// Held to the grid; wide, so that a step from the script cannot overflow.
     void setCursor(long long x, long long y);
@@ -130,6 +161,12 @@ private:
     std::string note;
     std::vector<Snapshot> undoStack;
     std::vector<Snapshot> redoStack;
+
+    /// Two or more selected items (selected is the last), else empty.
+    std::vector<int> group;
+    std::vector<LevelRecord> clipboard;
+    int clipboardX = 0; ///< the copied records' top-left cell
+    int clipboardY = 0;
 
     Drag dragging = NO_DRAG;
     Snapshot dragStart;

@@ -78,8 +78,12 @@ void EditorApp::handle(const sf::Event& event) {
     if ((event.type == sf::Event::MouseButtonPressed || event.type == sf::Event::MouseButtonReleased) &&
         event.mouseButton.button == sf::Mouse::Left)
         mouseDown = event.type == sf::Event::MouseButtonPressed;
+    // The mouse event does not say whether Shift is held: the keyboard does.
+    const bool shift = event.type == sf::Event::MouseButtonPressed &&
+                       (sf::Keyboard::isKeyPressed(sf::Keyboard::LShift) ||
+                        sf::Keyboard::isKeyPressed(sf::Keyboard::RShift));
     const EditorKeys::Result result =
-        EditorKeys::fromEvent(event, editor->mode(), editor->selection() != Editor::NONE, mouseDown);
+        EditorKeys::fromEvent(event, editor->mode(), editor->selection() != Editor::NONE, mouseDown, shift);
     switch (result.command) {
     case EditorKeys::NOTHING: return;
     case EditorKeys::ACTION: {

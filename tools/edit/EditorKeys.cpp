@@ -74,6 +74,9 @@ EditorKeys::Result withControl(const sf::Event::KeyEvent& key) {
     case sf::Keyboard::Q: return command(EditorKeys::QUIT);
     case sf::Keyboard::Z: return action(key.shift ? EditAction::REDO : EditAction::UNDO);
     case sf::Keyboard::Y: return action(EditAction::REDO);
+    case sf::Keyboard::C: return action(EditAction::COPY);
+    case sf::Keyboard::V: return action(EditAction::PASTE);
+    case sf::Keyboard::D: return action(EditAction::DUPLICATE);
     // By 10 with Ctrl: Shift cannot mean it, "+" is Shift+= on many layouts.
     case sf::Keyboard::Equal:
     case sf::Keyboard::Add: return action(EditAction::MORE, 10);
@@ -86,11 +89,13 @@ EditorKeys::Result withControl(const sf::Event::KeyEvent& key) {
 } // namespace
 
 EditorKeys::Result EditorKeys::fromEvent(const sf::Event& event, Editor::Mode mode, bool selection,
-                                         bool mouseDown) {
+                                         bool mouseDown, bool shift) {
     switch (event.type) {
     case sf::Event::Closed: return command(QUIT);
     case sf::Event::MouseButtonPressed:
         if (event.mouseButton.button != sf::Mouse::Left) return Result();
+        if (shift && mode == Editor::EDITING)
+            return action(EditAction::ADD_PRESS, cellAt(event.mouseButton.x, event.mouseButton.y));
         return action(EditAction::PRESS, cellAt(event.mouseButton.x, event.mouseButton.y));
     case sf::Event::MouseButtonReleased:
         if (event.mouseButton.button != sf::Mouse::Left) return Result();
@@ -121,7 +126,9 @@ EditorKeys::Result EditorKeys::fromEvent(const sf::Event& event, Editor::Mode mo
     if (key.control) return withControl(key);
 
     switch (key.code) {
-    case sf::Keyboard::Enter: return action(mode == Editor::PICKING ? EditAction::PICK : EditAction::SELECT);
+    case sf::Keyboard::Enter:
+        if (mode == Editor::PICKING) return action(EditAction::PICK);
+        return action(key.shift ? EditAction::ADD_SELECT : EditAction::SELECT);
     case sf::Keyboard::PageDown: return action(EditAction::SELECT_NEXT, 1);
     case sf::Keyboard::PageUp: return action(EditAction::SELECT_NEXT, -1);
     case sf::Keyboard::Delete:
@@ -159,6 +166,9 @@ std::vector<EditorKeys::Binding> EditorKeys::bindings() {
         {"Arrows, mouse", "cursor (Shift: 5 cells)"},
         {"Enter, click", "select what is there"},
         {"PgDn PgUp", "next/previous record"},
+        {"Shift+Enter", "add/remove what is there"},
+        {"Shift+click", "add/remove what is there"},
+        {"drag on empty", "box: select what is in it"},
         {"Ctrl+arrows", "move the selection"},
         {"drag", "move; wall end: length"},
         {"Del Backspace", "delete the selection"},
@@ -179,6 +189,8 @@ std::vector<EditorKeys::Binding> EditorKeys::bindings() {
         {"Tab", "pick a button's triggers"},
         {"[ ]", "two-way limits; drag < >"},
         {"F2", "edit a text"},
+        {"Ctrl+C Ctrl+V", "copy/paste at the cursor"},
+        {"Ctrl+D", "duplicate: 1 right, 1 down"},
         {"Ctrl+Z Ctrl+Y", "undo/redo"},
         {"Ctrl+S", "save (lint asks first)"},
         {"Ctrl+Shift+S", "save as another file"},

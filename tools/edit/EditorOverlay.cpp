@@ -151,7 +151,17 @@ void EditorOverlay::draw(const Editor& editor, const std::string& status, bool h
         if (record.understood && hidden && *hidden == "1") recolor(editor.boxOf(i), HIDDEN, ':');
     }
     for (int switched : editor.switchedBySelection()) recolor(editor.boxOf(switched), SWITCHED, ':');
-    if (editor.selection() != Editor::NONE) recolor(editor.boxOf(editor.selection()), SELECTED, ' ');
+    for (int item : editor.selectedItems()) recolor(editor.boxOf(item), SELECTED, ' ');
+    CellArea dragged;
+    if (editor.selectionBox(dragged)) {
+        // The box being dragged: its edges dotted where nothing is drawn.
+        const CellArea& d = dragged;
+        const CellArea edges[] = {{d.x, d.y, d.width, 1},
+                                  {d.x, d.y + d.height - 1, d.width, 1},
+                                  {d.x, d.y, 1, d.height},
+                                  {d.x + d.width - 1, d.y, 1, d.height}};
+        for (const CellArea& edge : edges) recolor(edge, CURSOR, '.');
+    }
     int left, right, row;
     if (editor.limitsOfSelection(left, right, row)) {
         text(left, row, "<", CURSOR);

@@ -31,6 +31,12 @@ const Word WORDS[] = {
     {"press", EditAction::PRESS, 2},
     {"drag", EditAction::DRAG, 2},
     {"release", EditAction::RELEASE, 0},
+    {"add-select", EditAction::ADD_SELECT, 0},
+    {"add-press", EditAction::ADD_PRESS, 2},
+    {"box", EditAction::BOX_SELECT, 4},
+    {"copy", EditAction::COPY, 0},
+    {"paste", EditAction::PASTE, 0},
+    {"duplicate", EditAction::DUPLICATE, 0},
 };
 
 // The rest of the line after the words read so far, blanks around it dropped.
@@ -152,12 +158,19 @@ bool EditorScript::parse(const std::string& text) {
                 errors.push_back(where + "unknown step \"" + word + "\"");
                 continue;
             }
-            int x = 0, y = 0;
-            if (known->numbers == 2 && !(words >> x >> y)) {
-                errors.push_back(where + word + " needs two whole numbers");
+            int x = 0, y = 0, toX = 0, toY = 0;
+            if (known->numbers >= 2 && !(words >> x >> y)) {
+                errors.push_back(where + word + " needs " + (known->numbers == 4 ? "four" : "two") +
+                                 " whole numbers");
+                continue;
+            }
+            if (known->numbers == 4 && !(words >> toX >> toY)) {
+                errors.push_back(where + word + " needs four whole numbers");
                 continue;
             }
             step.action = EditAction::make(known->type, x, y);
+            step.action.toX = toX;
+            step.action.toY = toY;
         }
         steps.push_back(step);
     }

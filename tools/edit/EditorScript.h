@@ -13,8 +13,13 @@
 ///   cursor DX DY | at X Y | place KIND | select | next | previous |
 ///   deselect | delete | move DX DY | more [N] | less [N] | turn | visible |
 ///   once | pick-mode | pick | left-limit | right-limit | edit-text |
-///   type TEXT | erase | undo | redo | press X Y | drag X Y | release
+///   type TEXT | erase | undo | redo | press X Y | drag X Y | release |
+///   add-select | add-press X Y | box X1 Y1 X2 Y2 | copy | paste | duplicate
 ///
+/// add-select is Shift+Enter (what is under the cursor joins the selection
+/// or leaves it), add-press Shift+click, box the box dragged from an empty
+/// cell (everything wholly inside it selected); paste puts the copied
+/// records' top-left at the cursor, duplicate one cell right and one down.
 /// KIND is a record keyword, "spawn" or "exit"; TEXT is the rest of the line,
 /// and so is a test-play's FILE (replay names have blanks in them).
 /// The program's own steps are lines too: save, quit, the answers to its

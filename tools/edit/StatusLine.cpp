@@ -29,6 +29,8 @@ void linesOf(const LevelDocument& doc, int item, int& first, int& last) {
 std::string StatusLine::describe(const Editor& editor) {
     const LevelDocument& doc = editor.document();
     const int selected = editor.selection();
+    const size_t count = editor.selectedItems().size();
+    if (count > 1) return std::to_string(count) + " selected";
     if (selected == Editor::SPAWN) return "spawn @" + cell(doc.spawn);
     if (selected == Editor::EXIT) return "exit @" + cell(doc.exit);
     if (selected < 0 || selected >= static_cast<int>(doc.records.size())) {
