@@ -32,6 +32,17 @@ struct EditAction {
         PRESS,   ///< mouse button down at cell (x, y): select, start a drag
         DRAG,    ///< mouse moved to (x, y) with the button down
         RELEASE, ///< mouse button up at (x, y): the drag ends (one undo step)
+
+        // The palette, the brush and the settings panel.
+        PALETTE,      ///< the palette of kinds shown, or hidden again
+        PALETTE_MOVE, ///< while the palette shows: the highlight by x entries
+        PALETTE_PICK, ///< while the palette shows: the highlighted kind becomes the brush
+        BRUSH,        ///< text: a record keyword, "spawn" or "exit" that a click places
+        RIGHT_PRESS,  ///< right button down at cell (x, y): selects what is there, opens its settings
+        SETTINGS,     ///< opens the selection's settings panel
+        FIELD,        ///< while the settings show: the next field (x = -1: the previous one)
+        APPLY,        ///< while the settings show: the typed values checked and written (one undo step)
+        SET_VALUE,    ///< text "TAG VALUE": one of the selection's settings typed and applied at once
     };
 
     Type type = CURSOR_BY;

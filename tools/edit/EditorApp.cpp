@@ -120,7 +120,10 @@ void EditorApp::draw(const std::vector<std::string>& box) {
                  std::to_string(editor->cursorY());
     }
     // A still frame: the level as loaded, no step, sprites not animated.
-    session->setOverlay([&](ql::DisplayManager&) { EditorOverlay::draw(*editor, status, help, box); });
+    session->setOverlay([&](ql::DisplayManager&) {
+        EditorOverlay::drawLintMarks(*editor, view->problems());
+        EditorOverlay::draw(*editor, status, help, box);
+    });
     session->showStill();
     session->setOverlay(nullptr);
     writePicture();

@@ -55,7 +55,7 @@ void EditorApp::handle(const sf::Event& event) {
     if (event.type == sf::Event::KeyPressed) {
         // A key's character follows its press: the one that started typing
         // (W places a text) must not be typed as well.
-        swallowText = editor->mode() != Editor::TYPING;
+        swallowText = editor->mode() != Editor::TYPING && editor->mode() != Editor::SETTINGS;
     }
     if (event.type == sf::Event::TextEntered && swallowText) return;
     // Escape closes the help before it does anything else.
@@ -66,8 +66,9 @@ void EditorApp::handle(const sf::Event& event) {
     if ((event.type == sf::Event::MouseButtonPressed || event.type == sf::Event::MouseButtonReleased) &&
         event.mouseButton.button == sf::Mouse::Left)
         mouseDown = event.type == sf::Event::MouseButtonPressed;
-    const EditorKeys::Result result =
-        EditorKeys::fromEvent(event, editor->mode(), editor->selection() != Editor::NONE, mouseDown);
+    // A brush, like a selection, is something Escape steps back from before quitting.
+    const bool held = editor->selection() != Editor::NONE || !editor->brush().empty();
+    const EditorKeys::Result result = EditorKeys::fromEvent(event, editor->mode(), held, mouseDown);
     switch (result.command) {
     case EditorKeys::NOTHING: return;
     case EditorKeys::ACTION: {

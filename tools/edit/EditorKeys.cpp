@@ -60,6 +60,40 @@ EditorKeys::Result typing(const sf::Event& event) {
     }
 }
 
+// The palette's keys: arrows move its highlight, Enter picks, Escape or F3 closes.
+EditorKeys::Result palette(const sf::Event::KeyEvent& key) {
+    switch (key.code) {
+    case sf::Keyboard::Up:
+    case sf::Keyboard::Left: return action(EditAction::PALETTE_MOVE, -1);
+    case sf::Keyboard::Down:
+    case sf::Keyboard::Right: return action(EditAction::PALETTE_MOVE, 1);
+    case sf::Keyboard::Enter: return action(EditAction::PALETTE_PICK);
+    case sf::Keyboard::Escape: return action(EditAction::DESELECT);
+    case sf::Keyboard::F3: return action(EditAction::PALETTE);
+    default: return EditorKeys::Result();
+    }
+}
+
+// The settings panel's keys: characters are typed into the field, Tab and
+// the arrows go from field to field, Enter applies, Escape cancels.
+EditorKeys::Result settings(const sf::Event& event) {
+    if (event.type == sf::Event::TextEntered) {
+        const sf::Uint32 c = event.text.unicode;
+        if (c >= 32 && c < 127) return action(EditAction::TYPE, 0, 0, std::string(1, static_cast<char>(c)));
+        return EditorKeys::Result();
+    }
+    if (event.type != sf::Event::KeyPressed) return EditorKeys::Result();
+    switch (event.key.code) {
+    case sf::Keyboard::Tab: return action(EditAction::FIELD, event.key.shift ? -1 : 1);
+    case sf::Keyboard::Down: return action(EditAction::FIELD, 1);
+    case sf::Keyboard::Up: return action(EditAction::FIELD, -1);
+    case sf::Keyboard::BackSpace: return action(EditAction::ERASE);
+    case sf::Keyboard::Enter: return action(EditAction::APPLY);
+    case sf::Keyboard::Escape: return action(EditAction::DESELECT);
+    default: return EditorKeys::Result();
+    }
+}
+
 EditorKeys::Result arrow(const sf::Event::KeyEvent& key, int dx, int dy) {
     if (key.control) return action(EditAction::MOVE_BY, dx, dy);
     const int step = key.shift ? 5 : 1;
@@ -88,6 +122,9 @@ EditorKeys::Result EditorKeys::fromEvent(const sf::Event& event, Editor::Mode mo
     switch (event.type) {
     case sf::Event::Closed: return command(QUIT);
     case sf::Event::MouseButtonPressed:
+        // A right-click opens the settings of what is there.
+        if (event.mouseButton.button == sf::Mouse::Right)
+            return action(EditAction::RIGHT_PRESS, cellAt(event.mouseButton.x, event.mouseButton.y));
         if (event.mouseButton.button != sf::Mouse::Left) return Result();
         return action(EditAction::PRESS, cellAt(event.mouseButton.x, event.mouseButton.y));
     case sf::Event::MouseButtonReleased:
@@ -100,7 +137,9 @@ EditorKeys::Result EditorKeys::fromEvent(const sf::Event& event, Editor::Mode mo
     default: break;
     }
     if (mode == Editor::TYPING) return typing(event);
+    if (mode == Editor::SETTINGS) return settings(event);
     if (event.type != sf::Event::KeyPressed) return Result();
+    if (mode == Editor::PALETTE) return palette(event.key);
 
     const sf::Event::KeyEvent& key = event.key;
     switch (key.code) {
@@ -109,6 +148,8 @@ EditorKeys::Result EditorKeys::fromEvent(const sf::Event& event, Editor::Mode mo
     case sf::Keyboard::Up: return arrow(key, 0, -1);
     case sf::Keyboard::Down: return arrow(key, 0, 1);
     case sf::Keyboard::F1: return command(HELP);
+    case sf::Keyboard::F3: return action(EditAction::PALETTE);
+    case sf::Keyboard::F4: return action(EditAction::SETTINGS);
     case sf::Keyboard::F5: return command(PLAY);
     case sf::Keyboard::F6: return command(PLAY_HERE);
     default: break;
@@ -158,6 +199,9 @@ std::vector<EditorKeys::Binding> EditorKeys::bindings() {
         {"drag", "move; wall end: length"},
         {"Del Backspace", "delete the selection"},
         {"Escape", "step back; at last quit"},
+        {"F3", "palette: pick a brush"},
+        {"click (brush)", "place the brush's kind"},
+        {"F4, right btn", "type settings; Enter"},
     };
     for (const LevelRecordKind& kind : LevelGrammar::records()) {
         if (!kind.editorKey) continue;
