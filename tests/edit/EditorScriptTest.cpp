@@ -27,6 +27,17 @@ TEST(EditorScript, EachLineBecomesItsStep) {
         {"previous", Step::ACTION, EditAction::SELECT_NEXT, -1, 0, ""},
         {"pick-mode", Step::ACTION, EditAction::PICK_MODE, 0, 0, ""},
         {"drag 4 5", Step::ACTION, EditAction::DRAG, 4, 5, ""},
+        {"palette", Step::ACTION, EditAction::PALETTE, 0, 0, ""},
+        {"palette-move -2", Step::ACTION, EditAction::PALETTE_MOVE, -2, 0, ""},
+        {"palette-pick", Step::ACTION, EditAction::PALETTE_PICK, 0, 0, ""},
+        {"brush spawn", Step::ACTION, EditAction::BRUSH, 0, 0, "spawn"},
+        {"right-click 30 7", Step::ACTION, EditAction::RIGHT_PRESS, 30, 7, ""},
+        {"field -1", Step::ACTION, EditAction::FIELD, -1, 0, ""},
+        {"apply", Step::ACTION, EditAction::APPLY, 0, 0, ""},
+        // A set's value is the rest of the line after the tag, blanks kept.
+        {"set hlength 12", Step::ACTION, EditAction::SET_VALUE, 0, 0, "hlength 12"},
+        {"set Wwords Jump  now ", Step::ACTION, EditAction::SET_VALUE, 0, 0, "Wwords Jump  now "},
+        {"set hlength", Step::ACTION, EditAction::SET_VALUE, 0, 0, "hlength "},
         {"save", Step::SAVE, EditAction::CURSOR_BY, 0, 0, ""},
         {"cancel", Step::CANCEL, EditAction::CURSOR_BY, 0, 0, ""},
         {"test-play keys.replay", Step::PLAY, EditAction::CURSOR_BY, 0, 0, ""},
@@ -70,7 +81,8 @@ TEST(EditorScript, ATestPlaysFileIsTheRestOfTheLine) {
 
 TEST(EditorScript, LinesItCannotReadAreAllReportedAndNothingIsKept) {
     EditorScript script;
-    EXPECT_FALSE(script.parse("place cube\njump\nat 3\nplace\nmove x 1\ntest-play\ntest-play-here  \nsave\n"));
+    EXPECT_FALSE(script.parse("place cube\njump\nat 3\nplace\nmove x 1\ntest-play\ntest-play-here  \nsave\n"
+                              "brush\nset\nfield\nright-click 3\n"));
     EXPECT_EQ(script.errors, (std::vector<std::string>{
                                  "line 2: unknown step \"jump\"",
                                  "line 3: at needs two whole numbers",
@@ -78,6 +90,10 @@ TEST(EditorScript, LinesItCannotReadAreAllReportedAndNothingIsKept) {
                                  "line 5: move needs two whole numbers",
                                  "line 6: test-play needs the replay file of its keys",
                                  "line 7: test-play-here needs the replay file of its keys",
+                                 "line 9: brush of what?",
+                                 "line 10: set needs a tag and a value",
+                                 "line 11: field needs a whole number",
+                                 "line 12: right-click needs two whole numbers",
                              }));
 }
 

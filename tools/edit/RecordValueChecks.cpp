@@ -97,12 +97,16 @@ std::string RecordValues::refusal(const LevelRecordKind* kind, const LevelRecord
     if (!kind) return "";
     if (lengthTag(kind->keyword) && std::string(kind->sizeTag) == tag.tag && ql::parseInt(text) < 1)
         return "a length is at least one cell";
+    // A value that leaves the object with no sprite to show (a spike
+    // pointing nowhere, a gun facing neither way).
     const LevelRecordKind::SpriteChoice& choice = kind->spriteChoice;
-    if (record && choice.tag && std::string(choice.tag) == tag.tag) {
+    const bool chooses = choice.tag && std::string(choice.tag) == tag.tag;
+    if (record && kind->spriteOf && (chooses || !kind->spriteFor(*record).empty())) {
         LevelRecord changed = *record;
         changed.set(tag.tag, written(tag, text));
         if (kind->spriteFor(changed).empty())
-            return std::string("no such ") + choice.what + ": " + choice.choices;
+            return chooses ? std::string("no such ") + choice.what + ": " + choice.choices
+                           : std::string("the game would draw no sprite for this ") + kind->name;
     }
     return "";
 }
