@@ -223,15 +223,14 @@ TEST_F(EditorFixture, TheSettingsPanelIsTypedFieldByFieldAndAppliedInOneStep) {
     EXPECT_EQ(editor.mode(), Editor::EDITING);
     EXPECT_EQ(editor.document().text(), before);
 
-    // The spawn has its cell; a right-click on nothing opens nothing.
+    // The spawn has its cell; a right-click on nothing shows the palette.
     apply(editor, {act(E::RIGHT_PRESS, static_cast<int>(editor.document().spawn.x), static_cast<int>(editor.document().spawn.y))});
     ASSERT_EQ(editor.fields().size(), 1u);
     EXPECT_EQ(editor.fields()[0].tag, "spawn");
     apply(editor, {act(E::TYPE, 0, 0, "9,9"), act(E::APPLY)});
     EXPECT_EQ(editor.document().spawn, ql::Vector(9, 9));
-    EXPECT_FALSE(editor.apply(act(E::RIGHT_PRESS, 70, 2)));
-    EXPECT_EQ(editor.message(), "nothing here to set");
-    EXPECT_EQ(editor.mode(), Editor::EDITING);
+    apply(editor, {act(E::RIGHT_PRESS, 70, 2)});
+    EXPECT_EQ(editor.mode(), Editor::PALETTE);
 }
 
 // The marks drawn over a level: the problem's record in red, a record the

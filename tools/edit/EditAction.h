@@ -38,7 +38,8 @@ struct EditAction {
         PALETTE_MOVE, ///< while the palette shows: the highlight by x entries
         PALETTE_PICK, ///< while the palette shows: the highlighted kind becomes the brush
         BRUSH,        ///< text: a record keyword, "spawn" or "exit" that a click places
-        RIGHT_PRESS,  ///< right button down at cell (x, y): selects what is there, opens its settings
+        RIGHT_PRESS,  ///< right button down at cell (x, y): what is there selected, its settings
+                      ///< opened; on an empty cell the palette shown
         SETTINGS,     ///< opens the selection's settings panel
         FIELD,        ///< while the settings show: the next field (x = -1: the previous one)
         APPLY,        ///< while the settings show: the typed values checked and written (one undo step)

@@ -201,7 +201,8 @@ std::vector<EditorKeys::Binding> EditorKeys::bindings() {
         {"Escape", "step back; at last quit"},
         {"F3", "palette: pick a brush"},
         {"click (brush)", "place the brush's kind"},
-        {"F4, right btn", "type settings; Enter"},
+        {"F4", "type settings; Enter"},
+        {"right-click", "its settings, or palette"},
     };
     for (const LevelRecordKind& kind : LevelGrammar::records()) {
         if (!kind.editorKey) continue;

@@ -20,9 +20,10 @@ public:
 
     static std::vector<Entry> entries();
 
-    /// The box: a title row, then one row per entry.
+    /// The box: a title row, then one row per entry, below the status line's
+    /// rows when it stands at the top.
     static constexpr int LEFT = 48;
-    static constexpr int TOP = 1;
+    static constexpr int TOP = 4;
     static constexpr int WIDTH = 31;
     static constexpr const char* TITLE = "palette: click or Enter picks";
 

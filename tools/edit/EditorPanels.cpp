@@ -118,7 +118,11 @@ bool Editor::rightPress(int x, int y) {
     setCursor(x, y);
     dragging = NO_DRAG;
     const std::vector<int> items = itemsAt(cursorColumn, cursorRow);
-    if (items.empty()) return fail("nothing here to set");
+    // On an empty cell it shows the palette: the mouse alone can pick a brush.
+    if (items.empty()) {
+        current = PALETTE;
+        return true;
+    }
     // On a pile the selection stays, if it is in it: a right-click opens what is selected.
     if (std::find(items.begin(), items.end(), selected) == items.end()) selected = items.front();
     current = EDITING;

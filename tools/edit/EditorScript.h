@@ -18,7 +18,8 @@
 ///
 ///   palette (shows or hides it) | palette-move N | palette-pick |
 ///   brush KIND (a press then places KIND; deselect drops it) |
-///   right-click X Y (selects what is there, opens its settings) |
+///   right-click X Y (selects what is there, opens its settings; on an
+///   empty cell shows the palette) |
 ///   settings | field N (N = 1 the next, -1 the previous) | apply |
 ///   set TAG VALUE (one of the selection's settings typed and applied)
 ///

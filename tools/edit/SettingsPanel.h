@@ -2,12 +2,13 @@
 #define SETTINGS_PANEL_H
 
 /// Where the settings panel stands on the screen: a title row, one row per
-/// field, then a row of the keys. The model asks it which field a click
+/// field, then a row of the keys, clear of the status line's rows at the
+/// top or the bottom. The model asks it which field a click
 /// lands on; the overlay draws there.
 class SettingsPanel {
 public:
     static constexpr int LEFT = 2;
-    static constexpr int TOP = 1;
+    static constexpr int TOP = 5;
     static constexpr int WIDTH = 44;
     /// Tags in a column of this width, the value typed after it.
     static constexpr int TAG_WIDTH = 12;
