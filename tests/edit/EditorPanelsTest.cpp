@@ -249,7 +249,8 @@ TEST_F(EditorFixture, LintProblemsAreMarkedAtTheirRecordsCells) {
 
     auto drawn = [&](const std::vector<LintProblem>& shown) {
         load(document);
-        session.setOverlay([&](ql::DisplayManager&) { EditorOverlay::drawLintMarks(editor, shown); });
+        const std::vector<LintMarks::Mark> marks = LintMarks::of(document, shown);
+        session.setOverlay([&](ql::DisplayManager&) { EditorOverlay::drawLintMarks(editor, marks); });
         session.showStill();
         session.setOverlay(nullptr);
     };
@@ -273,6 +274,16 @@ TEST_F(EditorFixture, LintProblemsAreMarkedAtTheirRecordsCells) {
     const std::vector<LintMarks::Mark> spawn = LintMarks::of(document, {{"f", ql::GRID_ROWS + 2, "spawn"}});
     ASSERT_EQ(spawn.size(), 1u);
     EXPECT_EQ(spawn[0].item, Editor::SPAWN);
+    // Records of several lines (a button's list) are counted as the text writes them.
+    LevelRecord button = record("button", {});
+    button.setList("btrigs", "ptrig", {"1,1", "2,2", "3,3"});
+    const LevelDocument lists = levelWith({button, LevelRecord::make("cube"), button});
+    const std::vector<int> starts = lists.recordLines();
+    ASSERT_EQ(starts.size(), 3u);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(starts[i], lists.lineOfRecord(i));
+    EXPECT_EQ(LintMarks::itemAtLine(starts, starts[1] - 1), 0);
+    EXPECT_EQ(LintMarks::itemAtLine(starts, starts[2]), 2);
+
     drawn({{"f", floorLine + 1, "a note", true}});
     EXPECT_EQ(session.picture().colorAt(29, 22), EditorOverlay::NOTE);
     EXPECT_EQ(session.picture().colorAt(50, 10), ql::BLUE);

@@ -194,8 +194,8 @@ void EditorOverlay::draw(const Editor& editor, const std::string& status, bool h
 
 // The lint's marks, the palette and the settings panel.
 
-void EditorOverlay::drawLintMarks(const Editor& editor, const std::vector<LintProblem>& problems) {
-    for (const LintMarks::Mark& mark : LintMarks::of(editor.document(), problems)) {
+void EditorOverlay::drawLintMarks(const Editor& editor, const std::vector<LintMarks::Mark>& marks) {
+    for (const LintMarks::Mark& mark : marks) {
         const CellArea box = editor.boxOf(mark.item);
         const int color = mark.note ? NOTE : PROBLEM;
         const long long bottom = std::min<long long>(static_cast<long long>(box.y) + box.height, ql::GRID_ROWS);

@@ -2,7 +2,7 @@
 #define EDITOR_OVERLAY_H
 
 #include "Editor.h"
-#include "LintProblem.h"
+#include "LintMarks.h"
 
 #include <string>
 #include <vector>
@@ -29,11 +29,11 @@ public:
     static void draw(const Editor& editor, const std::string& status, bool help,
                      const std::vector<std::string>& box);
 
-    /// The lint's problems marked on the map: the cells of each record (or
-    /// the spawn, the exit) they are blamed on drawn again in PROBLEM's
-    /// colour (NOTE's for notes alone), and a "!" at its place when it
-    /// draws nothing there. Drawn first: the selection's colour wins.
-    static void drawLintMarks(const Editor& editor, const std::vector<LintProblem>& problems);
+    /// The lint's marks on the map: the cells of each record (or the spawn,
+    /// the exit) its problems are blamed on drawn again in PROBLEM's colour
+    /// (NOTE's for notes alone), and a "!" at its place when it draws
+    /// nothing there. Drawn first: the selection's colour wins.
+    static void drawLintMarks(const Editor& editor, const std::vector<LintMarks::Mark>& marks);
 
     /// The help's lines, two columns of the key map, as drawn.
     static std::vector<std::string> helpLines();

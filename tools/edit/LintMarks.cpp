@@ -2,7 +2,9 @@
 
 #include "Grid.h"
 
+#include <algorithm>
 #include <climits>
+#include <map>
 
 namespace {
 
@@ -21,9 +23,10 @@ void LintMarks::linesOf(const LevelDocument& doc, int item, int& first, int& las
     last = next > 0 ? next - 1 : INT_MAX;
 }
 
-int LintMarks::itemAtLine(const LevelDocument& document, int line) {
-    const int record = document.recordAtLine(line);
-    if (record >= 0) return record;
+int LintMarks::itemAtLine(const std::vector<int>& recordLines, int line) {
+    // The last record starting at or before the line; none before the first.
+    const auto after = std::upper_bound(recordLines.begin(), recordLines.end(), line);
+    if (after != recordLines.begin()) return static_cast<int>(after - recordLines.begin()) - 1;
     if (line == SPAWN_LINE) return Editor::SPAWN;
     if (line == FIN_LINE) return Editor::EXIT;
     return Editor::NONE;
@@ -31,17 +34,21 @@ int LintMarks::itemAtLine(const LevelDocument& document, int line) {
 
 std::vector<LintMarks::Mark> LintMarks::of(const LevelDocument& document, const std::vector<LintProblem>& problems) {
     std::vector<Mark> marks;
+    if (problems.empty()) return marks;
+    // Counted once: a large level's problems are each found in a binary search.
+    const std::vector<int> recordLines = document.recordLines();
+    std::map<int, size_t> known; // item -> its mark
     for (const LintProblem& problem : problems) {
-        const int item = itemAtLine(document, problem.line);
+        const int item = itemAtLine(recordLines, problem.line);
         if (item == Editor::NONE) continue;
-        bool known = false;
-        for (Mark& mark : marks)
-            if (mark.item == item) {
-                // A problem outweighs a note.
-                mark.note = mark.note && problem.note;
-                known = true;
-            }
-        if (!known) marks.push_back({item, problem.note});
+        const auto found = known.find(item);
+        if (found == known.end()) {
+            known[item] = marks.size();
+            marks.push_back({item, problem.note});
+        } else {
+            // A problem outweighs a note.
+            marks[found->second].note = marks[found->second].note && problem.note;
+        }
     }
     return marks;
 }

@@ -18,9 +18,10 @@ public:
 
     /// One mark per item blamed, in the order of the items' first problem.
     static std::vector<Mark> of(const LevelDocument& document, const std::vector<LintProblem>& problems);
-    /// The item whose lines hold this line of the document's text; NONE for
-    /// the header, "eol" or past the end.
-    static int itemAtLine(const LevelDocument& document, int line);
+    /// The item whose lines hold this line of the document's text, given
+    /// its records' first lines (LevelDocument::recordLines); NONE for the
+    /// header and "eol".
+    static int itemAtLine(const std::vector<int>& recordLines, int line);
     /// The lines of the text that are an item's, [first, last]: spawn and
     /// fin follow the header and "eol"; a record's run from its keyword line
     /// to the next record's.
