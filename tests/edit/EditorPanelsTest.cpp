@@ -198,6 +198,10 @@ TEST_F(EditorFixture, TheSettingsPanelIsTypedFieldByFieldAndAppliedInOneStep) {
     apply(editor, {act(E::FIELD, -1), act(E::TYPE, 0, 0, "30,10"), act(E::PRESS, SettingsPanel::LEFT + 3, SettingsPanel::rowOf(1)),
                    act(E::TYPE, 0, 0, "1")});
     EXPECT_EQ(editor.fieldChoice(), 1);
+    // The pointer moving with the button down changes nothing and says nothing.
+    EXPECT_FALSE(editor.apply(act(E::DRAG, SettingsPanel::LEFT + 4, SettingsPanel::rowOf(1))));
+    EXPECT_EQ(editor.message(), "");
+    EXPECT_EQ(editor.mode(), Editor::SETTINGS);
     // Nothing is written until Enter; then all of it, in one undo step.
     EXPECT_EQ(valueIn(editor, 0, "mlength"), "4");
     apply(editor, {act(E::APPLY)});

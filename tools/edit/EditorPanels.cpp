@@ -85,6 +85,8 @@ bool Editor::inSettings(const EditAction& action, bool& done) {
     case EditAction::DESELECT: current = EDITING; return true;
     case EditAction::SET_VALUE: return false;
     case EditAction::CURSOR_AT: setCursor(action.x, action.y); return true;
+    // A click on a field may shake a little while the button is down.
+    case EditAction::DRAG:
     case EditAction::RELEASE: done = false; return true;
     case EditAction::PRESS: {
         const int field = SettingsPanel::fieldAt(action.x, action.y, static_cast<int>(settingsFields.size()));
