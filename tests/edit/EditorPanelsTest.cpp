@@ -17,7 +17,8 @@ namespace {
 
 using E = EditAction;
 
-LevelRecord record(const std::string& keyword, const std::vector<std::pair<std::string, std::string>>& values) {
+LevelRecord record(const std::string& keyword,
+                   const std::vector<std::pair<std::string, std::string>>& values) {
     LevelRecord made = LevelRecord::make(keyword);
     for (const auto& value : values) made.set(value.first, value.second);
     return made;
@@ -45,7 +46,8 @@ TEST(EditorPalette, ListsEveryRegisteredKindThenTheSpawnAndTheExit) {
     {
         // A kind registered later appears, letter and all, with no word in the palette.
         LevelGrammar::Registration lamp(
-            LevelRecordKind("lamp", {{"lpos", LevelTag::VECTOR, "40,12"}}, "eolamp", noBuild).placedWith('L'));
+            LevelRecordKind("lamp", {{"lpos", LevelTag::VECTOR, "40,12"}}, "eolamp", noBuild)
+                .placedWith('L'));
         ASSERT_TRUE(lamp.registered());
         const std::vector<EditorPalette::Entry> entries = EditorPalette::entries();
         std::vector<std::string> listed;
@@ -62,11 +64,15 @@ TEST(EditorPalette, ListsEveryRegisteredKindThenTheSpawnAndTheExit) {
     // Each entry is where a click finds it, and nothing is found beside the box.
     for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
         EXPECT_EQ(EditorPalette::entryAt(EditorPalette::LEFT, EditorPalette::rowOf(i)), i);
-        EXPECT_EQ(EditorPalette::entryAt(EditorPalette::LEFT + EditorPalette::WIDTH - 1, EditorPalette::rowOf(i)), i);
+        EXPECT_EQ(
+            EditorPalette::entryAt(EditorPalette::LEFT + EditorPalette::WIDTH - 1, EditorPalette::rowOf(i)),
+            i);
         EXPECT_EQ(EditorPalette::entryAt(EditorPalette::LEFT - 1, EditorPalette::rowOf(i)), -1);
     }
     EXPECT_EQ(EditorPalette::entryAt(EditorPalette::LEFT, EditorPalette::TOP), -1);
-    EXPECT_EQ(EditorPalette::entryAt(EditorPalette::LEFT, EditorPalette::rowOf(static_cast<int>(entries.size()))), -1);
+    EXPECT_EQ(
+        EditorPalette::entryAt(EditorPalette::LEFT, EditorPalette::rowOf(static_cast<int>(entries.size()))),
+        -1);
 }
 
 TEST_F(EditorFixture, APickedBrushPlacesItsKindAtEachClickUntilEscape) {
@@ -156,7 +162,8 @@ TEST_F(EditorFixture, TypedSettingsAreWrittenOnlyAsTheLoaderReadsThem) {
         Editor editor(levelWith({LevelRecord::make(typed.keyword)}));
         apply(editor, {act(E::SELECT_NEXT, 1)});
         const std::string before = editor.document().text();
-        const bool applied = editor.apply(act(E::SET_VALUE, 0, 0, std::string(typed.tag) + " " + typed.value));
+        const bool applied =
+            editor.apply(act(E::SET_VALUE, 0, 0, std::string(typed.tag) + " " + typed.value));
         EXPECT_EQ(editor.mode(), Editor::EDITING);
         if (!typed.written) {
             EXPECT_FALSE(applied);
@@ -195,8 +202,8 @@ TEST_F(EditorFixture, TheSettingsPanelIsTypedFieldByFieldAndAppliedInOneStep) {
     apply(editor, {act(E::TYPE, 0, 0, "7"), act(E::TYPE, 0, 0, "3"), act(E::ERASE)});
     EXPECT_EQ(editor.fields()[0].text, "7");
     // Up from the first field is the last; a click picks a field too.
-    apply(editor, {act(E::FIELD, -1), act(E::TYPE, 0, 0, "30,10"), act(E::PRESS, SettingsPanel::LEFT + 3, SettingsPanel::rowOf(1)),
-                   act(E::TYPE, 0, 0, "1")});
+    apply(editor, {act(E::FIELD, -1), act(E::TYPE, 0, 0, "30,10"),
+                   act(E::PRESS, SettingsPanel::LEFT + 3, SettingsPanel::rowOf(1)), act(E::TYPE, 0, 0, "1")});
     EXPECT_EQ(editor.fieldChoice(), 1);
     // The pointer moving with the button down changes nothing and says nothing.
     EXPECT_FALSE(editor.apply(act(E::DRAG, SettingsPanel::LEFT + 4, SettingsPanel::rowOf(1))));
@@ -228,7 +235,8 @@ TEST_F(EditorFixture, TheSettingsPanelIsTypedFieldByFieldAndAppliedInOneStep) {
     EXPECT_EQ(editor.document().text(), before);
 
     // The spawn has its cell; a right-click on nothing shows the palette.
-    apply(editor, {act(E::RIGHT_PRESS, static_cast<int>(editor.document().spawn.x), static_cast<int>(editor.document().spawn.y))});
+    apply(editor, {act(E::RIGHT_PRESS, static_cast<int>(editor.document().spawn.x),
+                       static_cast<int>(editor.document().spawn.y))});
     ASSERT_EQ(editor.fields().size(), 1u);
     EXPECT_EQ(editor.fields()[0].tag, "spawn");
     apply(editor, {act(E::TYPE, 0, 0, "9,9"), act(E::APPLY)});

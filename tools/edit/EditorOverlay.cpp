@@ -216,9 +216,11 @@ void EditorOverlay::drawLintMarks(const Editor& editor, const std::vector<LintMa
 void EditorOverlay::drawPalette(const Editor& editor) {
     const std::vector<EditorPalette::Entry> entries = EditorPalette::entries();
     const int left = EditorPalette::LEFT;
-    blank(left - 1, EditorPalette::TOP, EditorPalette::WIDTH + 1, static_cast<int>(entries.size()) + 1);
+    // As many as the screen holds (EditorPalette::entryAt finds no more).
+    const int shown = std::min(static_cast<int>(entries.size()), EditorPalette::ROOM);
+    blank(left - 1, EditorPalette::TOP, EditorPalette::WIDTH + 1, shown + 1);
     text(left, EditorPalette::TOP, EditorPalette::TITLE, ql::YELLOW);
-    for (int i = 0; i < static_cast<int>(entries.size()); ++i) {
+    for (int i = 0; i < shown; ++i) {
         const EditorPalette::Entry& entry = entries[i];
         const int row = EditorPalette::rowOf(i);
         const bool chosen = i == editor.paletteChoice();

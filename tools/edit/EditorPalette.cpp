@@ -7,6 +7,8 @@
 #include "ResourceManager.h"
 #include "Sprite.h"
 
+#include <algorithm>
+
 namespace {
 
 // The first character a sprite draws, in its colour; false when it has none loaded.
@@ -41,7 +43,8 @@ std::vector<EditorPalette::Entry> EditorPalette::entries() {
         entry.name = kind.name;
         entry.letter = kind.editorKey;
         // A new record's sprite: the one its first values choose.
-        if (!spriteSample(RecordShape::spriteName(LevelRecord::make(kind.keyword)), entry.glyph, entry.color)) {
+        if (!spriteSample(RecordShape::spriteName(LevelRecord::make(kind.keyword)), entry.glyph,
+                          entry.color)) {
             entry.glyph = drawnSample(kind);
             entry.color = kind.has(LevelRecordKind::SWITCHED) ? ql::BLUE : ql::WHITE;
         }
@@ -59,5 +62,5 @@ std::vector<EditorPalette::Entry> EditorPalette::entries() {
 int EditorPalette::entryAt(int column, int row) {
     if (column < LEFT || column >= LEFT + WIDTH) return -1;
     const int index = row - rowOf(0);
-    return index >= 0 && index < static_cast<int>(entries().size()) ? index : -1;
+    return index >= 0 && index < std::min(static_cast<int>(entries().size()), ROOM) ? index : -1;
 }

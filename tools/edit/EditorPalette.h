@@ -1,6 +1,8 @@
 #ifndef EDITOR_PALETTE_H
 #define EDITOR_PALETTE_H
 
+#include "Grid.h"
+
 #include <string>
 #include <vector>
 
@@ -11,11 +13,11 @@
 class EditorPalette {
 public:
     struct Entry {
-        std::string what;  ///< a record keyword, "spawn" or "exit": what PLACE takes
-        std::string name;  ///< what people call it
-        char letter = 0;   ///< the key that places it; 0 for none
-        char glyph = ' ';  ///< a sample of what it draws
-        int color = 7;     ///< the sample's colour (WHITE)
+        std::string what; ///< a record keyword, "spawn" or "exit": what PLACE takes
+        std::string name; ///< what people call it
+        char letter = 0;  ///< the key that places it; 0 for none
+        char glyph = ' '; ///< a sample of what it draws
+        int color = 7;    ///< the sample's colour (WHITE)
     };
 
     static std::vector<Entry> entries();
@@ -25,6 +27,8 @@ public:
     static constexpr int LEFT = 48;
     static constexpr int TOP = 4;
     static constexpr int WIDTH = 31;
+    /// Entries the screen has rows for below the title.
+    static constexpr int ROOM = ql::GRID_ROWS - TOP - 1;
     static constexpr const char* TITLE = "palette: click or Enter picks";
 
     /// The row entry index is drawn on.

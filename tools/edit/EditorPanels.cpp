@@ -29,7 +29,7 @@ bool Editor::inPanel(const EditAction& action, bool& done) {
 }
 
 bool Editor::inPalette(const EditAction& action, bool& done) {
-    const int count = static_cast<int>(EditorPalette::entries().size());
+    const int count = std::min(static_cast<int>(EditorPalette::entries().size()), EditorPalette::ROOM);
     done = true;
     switch (action.type) {
     case EditAction::PALETTE:
@@ -70,8 +70,10 @@ bool Editor::inSettings(const EditAction& action, bool& done) {
     }
     case EditAction::ERASE: {
         std::string& text = settingsFields[fieldIndex].text;
-        if (fieldFresh) text.clear();
-        else if (!text.empty()) text.pop_back();
+        if (fieldFresh)
+            text.clear();
+        else if (!text.empty())
+            text.pop_back();
         fieldFresh = false;
         return true;
     }
@@ -110,7 +112,8 @@ bool Editor::togglePalette() {
 }
 
 bool Editor::setBrush(const std::string& what) {
-    if (what != "spawn" && what != "exit" && positionTag(what).empty()) return fail("no such record: " + what);
+    if (what != "spawn" && what != "exit" && positionTag(what).empty())
+        return fail("no such record: " + what);
     brushKind = what;
     current = EDITING;
     return true;
@@ -135,8 +138,9 @@ bool Editor::openSettings() {
     settingsFields.clear();
     if (selected == SPAWN || selected == EXIT) {
         const ql::Vector& where = selected == SPAWN ? doc.spawn : doc.exit;
-        settingsFields.push_back({selected == SPAWN ? LevelGrammar::SPAWN.tag : LevelGrammar::FIN.tag,
-                                  RecordValues::cellText(static_cast<int>(where.x), static_cast<int>(where.y))});
+        settingsFields.push_back(
+            {selected == SPAWN ? LevelGrammar::SPAWN.tag : LevelGrammar::FIN.tag,
+             RecordValues::cellText(static_cast<int>(where.x), static_cast<int>(where.y))});
     } else {
         const LevelRecord* record = selectedRecord();
         if (!record) return fail("nothing selected");
@@ -163,7 +167,8 @@ bool Editor::applySettings() {
     for (size_t i = 0; i < settingsFields.size(); ++i) {
         const Field& field = settingsFields[i];
         const LevelTag* tag = tagOf(kind, field.tag);
-        const std::string why = tag ? RecordValues::refusal(kind, record, *tag, field.text) : "no such setting";
+        const std::string why =
+            tag ? RecordValues::refusal(kind, record, *tag, field.text) : "no such setting";
         if (!why.empty()) {
             fieldIndex = static_cast<int>(i);
             fieldFresh = true;
@@ -185,7 +190,8 @@ bool Editor::applySettings() {
         record->set(field.tag, RecordValues::written(*kind->find(field.tag), field.text));
     int toX, toY;
     // Buttons that switched it at its old place switch it at its new one.
-    if (placed && switchable(record->keyword) && positionOf(*record, toX, toY) && (toX != fromX || toY != fromY))
+    if (placed && switchable(record->keyword) && positionOf(*record, toX, toY) &&
+        (toX != fromX || toY != fromY))
         retarget(fromX, fromY, toX, toY);
     return true;
 }

@@ -32,7 +32,8 @@ int LintMarks::itemAtLine(const std::vector<int>& recordLines, int line) {
     return Editor::NONE;
 }
 
-std::vector<LintMarks::Mark> LintMarks::of(const LevelDocument& document, const std::vector<LintProblem>& problems) {
+std::vector<LintMarks::Mark> LintMarks::of(const LevelDocument& document,
+                                           const std::vector<LintProblem>& problems) {
     std::vector<Mark> marks;
     if (problems.empty()) return marks;
     // Counted once: a large level's problems are each found in a binary search.
