@@ -34,6 +34,13 @@ sf::Event mouse(sf::Event::EventType type, int x, int y) {
     return event;
 }
 
+sf::Event rightPress(int x, int y) {
+    sf::Event event;
+    event.type = sf::Event::MouseButtonPressed;
+    event.mouseButton = {sf::Mouse::Right, x, y};
+    return event;
+}
+
 sf::Event moved(int x, int y) {
     sf::Event event;
     event.type = sf::Event::MouseMoved;
@@ -135,6 +142,27 @@ TEST(EditorKeys, EventsMapToTheirActionsAndCommandsInEachMode) {
          expected(E::RELEASE, 79, 23)},
         {"a move", moved(130, 70), Editor::EDITING, false, expected(E::CURSOR_AT, 10, 2)},
         {"a move while typing", moved(130, 70), Editor::TYPING, true, expected(EditorKeys::NOTHING)},
+        // The palette and the settings panel.
+        {"F3 shows the palette", key(K::F3), Editor::EDITING, false, expected(E::PALETTE)},
+        {"F4 opens the settings", key(K::F4), Editor::EDITING, true, expected(E::SETTINGS)},
+        {"right-click", rightPress(640, 400), Editor::EDITING, false, expected(E::RIGHT_PRESS, 50, 12)},
+        {"Down in the palette", key(K::Down), Editor::PALETTE, false, expected(E::PALETTE_MOVE, 1)},
+        {"Up in the palette", key(K::Up), Editor::PALETTE, false, expected(E::PALETTE_MOVE, -1)},
+        {"Enter picks from the palette", key(K::Enter), Editor::PALETTE, false, expected(E::PALETTE_PICK)},
+        {"Escape closes the palette", key(K::Escape), Editor::PALETTE, false, expected(E::DESELECT)},
+        {"a kind's letter in the palette", key(K::H), Editor::PALETTE, false, expected(EditorKeys::NOTHING)},
+        {"a click in the palette", mouse(sf::Event::MouseButtonPressed, 640, 400), Editor::PALETTE, false,
+         expected(E::PRESS, 50, 12)},
+        {"a digit typed in the settings", text('7'), Editor::SETTINGS, true, expected(E::TYPE, 0, 0, "7")},
+        {"its key press does nothing", key(K::Num7), Editor::SETTINGS, true, expected(EditorKeys::NOTHING)},
+        {"a letter key in the settings", key(K::H), Editor::SETTINGS, true, expected(EditorKeys::NOTHING)},
+        {"Tab: the next field", key(K::Tab), Editor::SETTINGS, true, expected(E::FIELD, 1)},
+        {"Shift+Tab: the one before", key(K::Tab, false, true), Editor::SETTINGS, true, expected(E::FIELD, -1)},
+        {"Up: the one before", key(K::Up), Editor::SETTINGS, true, expected(E::FIELD, -1)},
+        {"Enter applies", key(K::Enter), Editor::SETTINGS, true, expected(E::APPLY)},
+        {"Escape cancels", key(K::Escape), Editor::SETTINGS, true, expected(E::DESELECT)},
+        {"Backspace erases a figure", key(K::BackSpace), Editor::SETTINGS, true, expected(E::ERASE)},
+        {"Ctrl+S while typing settings", key(K::S, true), Editor::SETTINGS, true, expected(EditorKeys::NOTHING)},
     };
     for (const auto& item : cases)
         EXPECT_EQ(show(EditorKeys::fromEvent(item.event, item.mode, item.selection)), item.result)

@@ -30,6 +30,17 @@ TEST(EditorScript, EachLineBecomesItsStep) {
         {"add-select", Step::ACTION, EditAction::ADD_SELECT, 0, 0, ""},
         {"add-press 7 -1", Step::ACTION, EditAction::ADD_PRESS, 7, -1, ""},
         {"duplicate", Step::ACTION, EditAction::DUPLICATE, 0, 0, ""},
+        {"palette", Step::ACTION, EditAction::PALETTE, 0, 0, ""},
+        {"palette-move -2", Step::ACTION, EditAction::PALETTE_MOVE, -2, 0, ""},
+        {"palette-pick", Step::ACTION, EditAction::PALETTE_PICK, 0, 0, ""},
+        {"brush spawn", Step::ACTION, EditAction::BRUSH, 0, 0, "spawn"},
+        {"right-click 30 7", Step::ACTION, EditAction::RIGHT_PRESS, 30, 7, ""},
+        {"field -1", Step::ACTION, EditAction::FIELD, -1, 0, ""},
+        {"apply", Step::ACTION, EditAction::APPLY, 0, 0, ""},
+        // A set's value is the rest of the line after the tag, blanks kept.
+        {"set hlength 12", Step::ACTION, EditAction::SET_VALUE, 0, 0, "hlength 12"},
+        {"set Wwords Jump  now ", Step::ACTION, EditAction::SET_VALUE, 0, 0, "Wwords Jump  now "},
+        {"set hlength", Step::ACTION, EditAction::SET_VALUE, 0, 0, "hlength "},
         {"save", Step::SAVE, EditAction::CURSOR_BY, 0, 0, ""},
         {"cancel", Step::CANCEL, EditAction::CURSOR_BY, 0, 0, ""},
         {"test-play keys.replay", Step::PLAY, EditAction::CURSOR_BY, 0, 0, ""},
@@ -84,8 +95,8 @@ TEST(EditorScript, ATestPlaysFileIsTheRestOfTheLine) {
 
 TEST(EditorScript, LinesItCannotReadAreAllReportedAndNothingIsKept) {
     EditorScript script;
-    EXPECT_FALSE(script.parse(
-        "place cube\njump\nat 3\nplace\nmove x 1\ntest-play\ntest-play-here  \nsave\nbox 1 2 3\nbox\n"));
+    EXPECT_FALSE(script.parse("place cube\njump\nat 3\nplace\nmove x 1\ntest-play\ntest-play-here  \nsave\n"
+                              "box 1 2 3\nbox\nbrush\nset\nfield\nright-click 3\n"));
     EXPECT_EQ(script.errors, (std::vector<std::string>{
                                  "line 2: unknown step \"jump\"",
                                  "line 3: at needs two whole numbers",
@@ -95,6 +106,10 @@ TEST(EditorScript, LinesItCannotReadAreAllReportedAndNothingIsKept) {
                                  "line 7: test-play-here needs the replay file of its keys",
                                  "line 9: box needs four whole numbers",
                                  "line 10: box needs four whole numbers",
+                                 "line 11: brush of what?",
+                                 "line 12: set needs a tag and a value",
+                                 "line 13: field needs a whole number",
+                                 "line 14: right-click needs two whole numbers",
                              }));
 }
 

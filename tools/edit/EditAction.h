@@ -39,6 +39,18 @@ struct EditAction {
         COPY,       ///< the selected records into the editor's clipboard
         PASTE,      ///< the clipboard's records placed with their top-left at the cursor
         DUPLICATE,  ///< the selected records copied one cell right and one down
+
+        // The palette, the brush and the settings panel.
+        PALETTE,      ///< the palette of kinds shown, or hidden again
+        PALETTE_MOVE, ///< while the palette shows: the highlight by x entries
+        PALETTE_PICK, ///< while the palette shows: the highlighted kind becomes the brush
+        BRUSH,        ///< text: a record keyword, "spawn" or "exit" that a click places
+        RIGHT_PRESS,  ///< right button down at cell (x, y): what is there selected, its settings
+                      ///< opened; on an empty cell the palette shown
+        SETTINGS,     ///< opens the selection's settings panel
+        FIELD,        ///< while the settings show: the next field (x = -1: the previous one)
+        APPLY,        ///< while the settings show: the typed values checked and written (one undo step)
+        SET_VALUE,    ///< text "TAG VALUE": one of the selection's settings typed and applied at once
     };
 
     Type type = CURSOR_BY;

@@ -51,6 +51,8 @@ bool Editor::apply(const EditAction& action) {
 
 bool Editor::perform(const EditAction& action) {
     note.clear();
+    bool done = false;
+    if ((current == PALETTE || current == SETTINGS) && inPanel(action, done)) return done;
     if (current == TYPING) {
         // Typing takes every key; only these end or change it.
         switch (action.type) {
@@ -58,6 +60,7 @@ bool Editor::perform(const EditAction& action) {
         case EditAction::ERASE: return erase();
         case EditAction::DESELECT: current = EDITING; return true;
         case EditAction::PRESS: current = EDITING; break;
+        case EditAction::RIGHT_PRESS: current = EDITING; break;
         default: return fail("typing: Enter or Escape ends the text");
         }
     }
@@ -99,6 +102,16 @@ bool Editor::perform(const EditAction& action) {
     case EditAction::COPY: return copy();
     case EditAction::PASTE: return paste();
     case EditAction::DUPLICATE: return duplicate();
+    // The palette, the brush and the settings panel (EditorPanels.cpp).
+    case EditAction::PALETTE: return togglePalette();
+    case EditAction::PALETTE_MOVE:
+    case EditAction::PALETTE_PICK: return fail("the palette is not open: F3 opens it");
+    case EditAction::BRUSH: return setBrush(action.text);
+    case EditAction::RIGHT_PRESS: return rightPress(action.x, action.y);
+    case EditAction::SETTINGS: return openSettings();
+    case EditAction::FIELD:
+    case EditAction::APPLY: return fail("no settings open: F4 or a right-click opens them");
+    case EditAction::SET_VALUE: return setValue(action.text);
     }
     return false;
 }
@@ -232,6 +245,11 @@ bool Editor::selectNext(int step) {
 bool Editor::deselect() {
     if (current != EDITING) {
         current = EDITING;
+        return true;
+    }
+    // The brush goes first, the selection after it.
+    if (!brushKind.empty()) {
+        brushKind.clear();
         return true;
     }
     if (selected == NONE) return fail("nothing selected");

@@ -21,7 +21,9 @@ public:
     static constexpr int SPAWN = -2;
     static constexpr int EXIT = -3;
 
-    enum Mode { EDITING, PICKING, TYPING };
+    /// PALETTE: the palette of kinds shows; SETTINGS: the selection's
+    /// settings panel takes the keys.
+    enum Mode { EDITING, PICKING, TYPING, PALETTE, SETTINGS };
 
     explicit Editor(const LevelDocument& document);
 
@@ -88,6 +90,20 @@ public:
     std::vector<int> selectedItems() const;
     /// The box being dragged from an empty cell; false while none is.
     bool selectionBox(CellArea& box) const;
+    // The palette, the brush and the settings panel (EditorPanels.cpp).
+
+    /// One of the settings panel's values as typed so far.
+    struct Field {
+        std::string tag;
+        std::string text;
+    };
+    /// The kind a click places ("spawn", "exit" or a keyword); empty for none.
+    const std::string& brush() const { return brushKind; }
+    /// The palette's highlighted entry (an index of EditorPalette::entries()).
+    int paletteChoice() const { return paletteIndex; }
+    /// The settings panel's fields and the one being typed.
+    const std::vector<Field>& fields() const { return settingsFields; }
+    int fieldChoice() const { return fieldIndex; }
 
 private:
     struct Snapshot {
@@ -167,6 +183,24 @@ private:
     std::vector<LevelRecord> clipboard;
     int clipboardX = 0; ///< the copied records' top-left cell
     int clipboardY = 0;
+    // The palette, the brush and the settings panel (EditorPanels.cpp).
+    /// Actions the open palette or settings panel take; false to go on
+    /// with the action as usual (the panel closed by then, if it should be).
+    bool inPanel(const EditAction& action, bool& done);
+    bool inPalette(const EditAction& action, bool& done);
+    bool inSettings(const EditAction& action, bool& done);
+    bool togglePalette();
+    bool setBrush(const std::string& what);
+    bool rightPress(int x, int y);
+    bool openSettings();
+    bool applySettings();
+    bool setValue(const std::string& tagAndValue);
+    std::string brushKind;
+    int paletteIndex = 0;
+    std::vector<Field> settingsFields;
+    int fieldIndex = 0;
+    /// The field was just entered: the first character typed replaces its text.
+    bool fieldFresh = false;
 
     Drag dragging = NO_DRAG;
     Snapshot dragStart;

@@ -139,6 +139,7 @@ void EditorApp::draw(const std::vector<std::string>& box) {
     }
     // A still frame: the level as loaded, no step, sprites not animated.
     session->setOverlay([&](ql::DisplayManager&) {
+        EditorOverlay::drawLintMarks(*editor, view->marks());
         EditorOverlay::draw(*editor, status, help, box);
         if (proofMarks) proofMarks();
     });

@@ -67,7 +67,7 @@ void EditorApp::handle(const sf::Event& event) {
     if (event.type == sf::Event::KeyPressed) {
         // A key's character follows its press: the one that started typing
         // (W places a text) must not be typed as well.
-        swallowText = editor->mode() != Editor::TYPING;
+        swallowText = editor->mode() != Editor::TYPING && editor->mode() != Editor::SETTINGS;
     }
     if (event.type == sf::Event::TextEntered && swallowText) return;
     // Escape closes the help before it does anything else.
@@ -82,8 +82,9 @@ void EditorApp::handle(const sf::Event& event) {
     const bool shift = event.type == sf::Event::MouseButtonPressed &&
                        (sf::Keyboard::isKeyPressed(sf::Keyboard::LShift) ||
                         sf::Keyboard::isKeyPressed(sf::Keyboard::RShift));
-    const EditorKeys::Result result =
-        EditorKeys::fromEvent(event, editor->mode(), editor->selection() != Editor::NONE, mouseDown, shift);
+    // A brush, like a selection, is something Escape steps back from before quitting.
+    const bool held = editor->selection() != Editor::NONE || !editor->brush().empty();
+    const EditorKeys::Result result = EditorKeys::fromEvent(event, editor->mode(), held, mouseDown, shift);
     switch (result.command) {
     case EditorKeys::NOTHING: return;
     case EditorKeys::ACTION: {

@@ -33,6 +33,8 @@ bool Editor::press(int x, int y) {
     setCursor(x, y);
     dragging = NO_DRAG;
     if (current == PICKING) return pick();
+    // With a brush, each click places one more of its kind.
+    if (!brushKind.empty()) return place(brushKind);
     dragStart = {doc, selected, group};
     dragX = cursorColumn;
     dragY = cursorRow;

@@ -37,6 +37,14 @@ const Word WORDS[] = {
     {"copy", EditAction::COPY, 0},
     {"paste", EditAction::PASTE, 0},
     {"duplicate", EditAction::DUPLICATE, 0},
+    // The palette, the brush and the settings panel.
+    {"palette", EditAction::PALETTE, 0},
+    {"palette-move", EditAction::PALETTE_MOVE, 1},
+    {"palette-pick", EditAction::PALETTE_PICK, 0},
+    {"right-click", EditAction::RIGHT_PRESS, 2},
+    {"settings", EditAction::SETTINGS, 0},
+    {"field", EditAction::FIELD, 1},
+    {"apply", EditAction::APPLY, 0},
 };
 
 // The rest of the line after the words read so far, blanks around it dropped.
@@ -139,6 +147,23 @@ bool EditorScript::parse(const std::string& text) {
                 continue;
             }
             step.action = EditAction::make(EditAction::PLACE, 0, 0, what);
+        } else if (word == "brush") {
+            std::string what;
+            if (!(words >> what)) {
+                errors.push_back(where + "brush of what?");
+                continue;
+            }
+            step.action = EditAction::make(EditAction::BRUSH, 0, 0, what);
+        } else if (word == "set") {
+            // The value is the rest of the line after the tag (a text has blanks in it).
+            std::string tag;
+            if (!(words >> tag)) {
+                errors.push_back(where + "set needs a tag and a value");
+                continue;
+            }
+            const size_t after = line.find(tag, line.find("set") + 3) + tag.size();
+            step.action = EditAction::make(EditAction::SET_VALUE, 0, 0,
+                                           tag + " " + (after < line.size() ? line.substr(after + 1) : ""));
         } else if (word == "type") {
             // The text is the rest of the line after one blank, blanks kept.
             const size_t start = line.find("type") + 4;
@@ -166,6 +191,10 @@ bool EditorScript::parse(const std::string& text) {
             }
             if (known->numbers == 4 && !(words >> toX >> toY)) {
                 errors.push_back(where + word + " needs four whole numbers");
+                continue;
+            }
+            if (known->numbers == 1 && !(words >> x)) {
+                errors.push_back(where + word + " needs a whole number");
                 continue;
             }
             step.action = EditAction::make(known->type, x, y);

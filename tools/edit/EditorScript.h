@@ -20,6 +20,19 @@
 /// or leaves it), add-press Shift+click, box the box dragged from an empty
 /// cell (everything wholly inside it selected); paste puts the copied
 /// records' top-left at the cursor, duplicate one cell right and one down.
+/// The palette, the brush and the settings panel:
+///
+///   palette (shows or hides it) | palette-move N | palette-pick |
+///   brush KIND (a press then places KIND; deselect drops it) |
+///   right-click X Y (selects what is there, opens its settings; on an
+///   empty cell shows the palette) |
+///   settings | field N (N = 1 the next, -1 the previous) | apply |
+///   set TAG VALUE (one of the selection's settings typed and applied)
+///
+/// While the palette shows, "press X Y" on an entry picks it; while the
+/// settings show, "type" and "erase" edit the field (the first character
+/// typed into a field replaces it) and "deselect" cancels.
+///
 /// KIND is a record keyword, "spawn" or "exit"; TEXT is the rest of the line,
 /// and so is a test-play's FILE (replay names have blanks in them).
 /// The program's own steps are lines too: save, quit, the answers to its

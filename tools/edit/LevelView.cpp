@@ -4,7 +4,10 @@
 
 void LevelView::show(const LevelDocument& document, bool lint) {
     text = document.text();
-    if (lint) found = LevelDocumentFile::lint(document, session, name);
+    if (lint) {
+        found = LevelDocumentFile::lint(document, session, name);
+        marked = LintMarks::of(document, found);
+    }
     reshow();
 }
 

@@ -2,6 +2,7 @@
 #define LEVEL_VIEW_H
 
 #include "LevelDocument.h"
+#include "LintMarks.h"
 #include "LintProblem.h"
 #include "Session.h"
 
@@ -26,12 +27,15 @@ public:
     const std::string& levelText() const { return text; }
     /// The lint's problems of the document last linted.
     const std::vector<LintProblem>& problems() const { return found; }
+    /// Those problems found on the map (worked out once per lint, not per frame).
+    const std::vector<LintMarks::Mark>& marks() const { return marked; }
 
 private:
     Session& session;
     std::string name;
     std::string text;
     std::vector<LintProblem> found;
+    std::vector<LintMarks::Mark> marked;
 };
 
 #endif

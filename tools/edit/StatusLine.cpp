@@ -2,6 +2,7 @@
 
 #include "Grid.h"
 #include "LevelGrammar.h"
+#include "LintMarks.h"
 
 #include <climits>
 
@@ -9,19 +10,6 @@ namespace {
 
 std::string cell(const ql::Vector& where) {
     return std::to_string(static_cast<int>(where.x)) + "," + std::to_string(static_cast<int>(where.y));
-}
-
-// The lines of text() that are an item's, [first, last]: spawn and fin
-// follow the header and "eol"; a record's lines run from its keyword line to
-// the next record's.
-void linesOf(const LevelDocument& doc, int item, int& first, int& last) {
-    if (item == Editor::SPAWN || item == Editor::EXIT) {
-        first = last = ql::GRID_ROWS + (item == Editor::SPAWN ? 2 : 3);
-        return;
-    }
-    first = doc.lineOfRecord(item);
-    const int next = item + 1 < static_cast<int>(doc.records.size()) ? doc.lineOfRecord(item + 1) : 0;
-    last = next > 0 ? next - 1 : INT_MAX;
 }
 
 } // namespace
@@ -38,7 +26,7 @@ std::string StatusLine::describe(const Editor& editor) {
         int unknown = 0;
         for (const LevelRecord& record : doc.records) unknown += record.understood ? 0 : 1;
         if (unknown) return std::to_string(unknown) + " not understood (PgDn finds them)";
-        return "nothing selected";
+        return "nothing selected (F3 palette, F1 help)";
     }
     const LevelRecord& record = doc.records[selected];
     if (!record.understood)
@@ -60,7 +48,7 @@ std::string StatusLine::describe(const Editor& editor) {
 std::string StatusLine::problemAtCursor(const Editor& editor, const std::vector<LintProblem>& problems) {
     for (int item : editor.itemsAt(editor.cursorX(), editor.cursorY())) {
         int first, last;
-        linesOf(editor.document(), item, first, last);
+        LintMarks::linesOf(editor.document(), item, first, last);
         for (const LintProblem& problem : problems)
             if (first > 0 && problem.line >= first && problem.line <= last) return problem.message;
     }
@@ -71,6 +59,11 @@ std::string StatusLine::text(const Editor& editor, const std::vector<LintProblem
     std::string text = editor.modified() ? "*" : "";
     if (editor.mode() == Editor::PICKING) text += "PICK triggers (Tab ends): ";
     if (editor.mode() == Editor::TYPING) text += "TYPE (Enter ends): ";
+    // The palette, the brush and the settings panel.
+    if (editor.mode() == Editor::PALETTE) text += "PALETTE (Esc closes): ";
+    if (editor.mode() == Editor::SETTINGS) text += "SETTINGS (Enter applies, Esc cancels): ";
+    if (editor.mode() == Editor::EDITING && !editor.brush().empty())
+        text += "brush " + editor.brush() + " (click places, Esc drops): ";
     text += describe(editor);
     text += " | " + std::to_string(editor.cursorX()) + "," + std::to_string(editor.cursorY());
     const std::string said = !editor.message().empty() ? editor.message() : problemAtCursor(editor, problems);

@@ -261,6 +261,17 @@ int LevelDocument::recordAtLine(int line) const {
     return -1;
 }
 
+std::vector<int> LevelDocument::recordLines() const {
+    std::vector<int> starts;
+    starts.reserve(records.size());
+    int line = linesBeforeRecords() + 1;
+    for (const LevelRecord& record : records) {
+        starts.push_back(line);
+        line += lineCount(record);
+    }
+    return starts;
+}
+
 int LevelDocument::lineOfRecord(int index) const {
     if (index < 0 || index >= static_cast<int>(records.size())) return 0;
     int line = linesBeforeRecords() + 1;

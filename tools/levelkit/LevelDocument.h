@@ -53,6 +53,8 @@ public:
     /// The line (from 1) of record index's keyword line in text(); 0 when
     /// there is no such record.
     int lineOfRecord(int index) const;
+    /// Every record's keyword line, in file order, counted in one pass.
+    std::vector<int> recordLines() const;
 
 private:
     struct HeldLine {
