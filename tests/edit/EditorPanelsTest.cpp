@@ -177,8 +177,12 @@ TEST_F(EditorFixture, TypedSettingsAreWrittenOnlyAsTheLoaderReadsThem) {
         EXPECT_EQ(valueIn(editor, 0, typed.tag), typed.written);
         // The loader's reading of what was written is what was typed.
         const LevelTag& tag = *changed.kind()->find(typed.tag);
-        if (tag.kind == LevelTag::INTEGER) EXPECT_EQ(changed.integer(typed.tag), std::atoi(typed.value));
-        if (tag.kind == LevelTag::REAL) EXPECT_EQ(changed.real(typed.tag), std::strtof(typed.value, nullptr));
+        if (tag.kind == LevelTag::INTEGER) {
+            EXPECT_EQ(changed.integer(typed.tag), std::atoi(typed.value));
+        }
+        if (tag.kind == LevelTag::REAL) {
+            EXPECT_EQ(changed.real(typed.tag), std::strtof(typed.value, nullptr));
+        }
         apply(editor, {act(E::UNDO)});
         EXPECT_EQ(editor.document().text(), before);
     }

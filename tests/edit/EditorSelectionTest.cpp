@@ -54,9 +54,10 @@ std::vector<int> sorted(std::vector<int> items) {
 std::vector<std::string> placedFrom(const Editor& editor, size_t index) {
     std::vector<std::string> placed;
     const std::vector<LevelRecord>& records = editor.document().records;
-    for (size_t i = index; i < records.size(); ++i)
-        placed.push_back(records[i].keyword + " " +
-                         *Editor::valueOf(records[i], Editor::positionTag(records[i].keyword)));
+    for (size_t i = index; i < records.size(); ++i) {
+        const std::string* position = Editor::valueOf(records[i], Editor::positionTag(records[i].keyword));
+        placed.push_back(records[i].keyword + " " + (position ? *position : "(no position)"));
+    }
     return placed;
 }
 

@@ -66,8 +66,8 @@ bool Editor::perform(const EditAction& action) {
     }
     // Several selected, the clipboard, and what a group changes the meaning of.
     bool handled = false;
-    const bool done = performOnGroup(action, handled);
-    if (handled) return done;
+    const bool groupDone = performOnGroup(action, handled);
+    if (handled) return groupDone;
     switch (action.type) {
     case EditAction::CURSOR_BY:
         setCursor(static_cast<long long>(cursorColumn) + action.x, static_cast<long long>(cursorRow) + action.y);

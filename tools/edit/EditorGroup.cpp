@@ -183,8 +183,12 @@ bool Editor::removeGroup() {
     std::vector<bool> going(doc.records.size(), false);
     for (int index : gone) going[index] = true;
     size_t to = 0;
-    for (size_t from = 0; from < doc.records.size(); ++from)
-        if (!going[from]) doc.records[to++] = std::move(doc.records[from]);
+    for (size_t from = 0; from < doc.records.size(); ++from) {
+        if (going[from]) continue;
+        // Never moved onto itself: a record moved from is left empty.
+        if (to != from) doc.records[to] = std::move(doc.records[from]);
+        ++to;
+    }
     doc.records.resize(to);
     setSelection(kept);
     current = EDITING;
