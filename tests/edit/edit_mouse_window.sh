@@ -20,43 +20,14 @@ shots="${3:-}"
 # shellcheck source=../e2e/xdisplay.sh
 . "$source_dir/tests/e2e/xdisplay.sh"
 
-work="$(mktemp -d /tmp/quillon-edit-mouse-XXXXXX)"
-xvfb_pid=""
-edit_pid=""
-holder_pid=""
-cleanup() {
-    [ -n "$edit_pid" ] && kill "$edit_pid" 2>/dev/null
-    [ -n "$holder_pid" ] && kill "$holder_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*"
-    [ -f "$work/screen.txt" ] && sed 's/^/  screen: /' "$work/screen.txt"
-    [ -s "$work/edit.out" ] && tail -n 20 "$work/edit.out" | sed 's/^/  out: /'
-    exit 1
-}
+# shellcheck source=editor_window.sh
+. "$source_dir/tests/edit/editor_window.sh" edit-mouse
 
 link_game_data_own_levels "$source_dir" "$work"
 cd "$work" || exit 1
 level=Resources/levels/Mouse.txt
 
-screen_shows() {
-    for _ in $(seq 1 300); do
-        grep -qF -- "$1" screen.txt 2>/dev/null && return 0
-        sleep 0.1
-    done
-    return 1
-}
-# The middle of a cell (12.8 × 32 pixels each); button 1 left, 3 right.
-point() {
-    xdotool mousemove --window "$window" $(($1 * 128 / 10 + 6)) $(($2 * 32 + 16))
-}
-click() {
-    point "$1" "$2"
-    xdotool click 1
-}
+# Button 3 is the right one.
 right_click() {
     point "$1" "$2"
     xdotool click 3

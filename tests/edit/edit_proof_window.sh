@@ -15,23 +15,8 @@ source_dir="$2"
 # shellcheck source=../e2e/xdisplay.sh
 . "$source_dir/tests/e2e/xdisplay.sh"
 
-work="$(mktemp -d /tmp/quillon-proof-window-XXXXXX)"
-xvfb_pid=""
-edit_pid=""
-holder_pid=""
-cleanup() {
-    [ -n "$edit_pid" ] && kill "$edit_pid" 2>/dev/null
-    [ -n "$holder_pid" ] && kill "$holder_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*"
-    [ -f "$work/screen.txt" ] && sed 's/^/  screen: /' "$work/screen.txt"
-    [ -s "$work/edit.out" ] && tail -n 20 "$work/edit.out" | sed 's/^/  out: /'
-    exit 1
-}
+# shellcheck source=editor_window.sh
+. "$source_dir/tests/edit/editor_window.sh" proof-window
 
 link_game_data_own_levels "$source_dir" "$work"
 cp "$source_dir/tests/data/edit/door.txt" "$work/Resources/levels/Door.txt"
@@ -41,17 +26,6 @@ cd "$work" || exit 1
 printf 'test-play %s\nyes\n' "$source_dir/tests/data/edit/door-keys.replay" > play.script
 "$binary" --script play.script Resources/levels/Door.txt > play.out 2>&1 || fail "no proof: $(cat play.out)"
 
-screen_shows() {
-    for _ in $(seq 1 $((${2:-30} * 10))); do
-        grep -qF -- "$1" screen.txt 2>/dev/null && return 0
-        sleep 0.1
-    done
-    return 1
-}
-# at <column> <row>: the window pixel in the middle of that cell.
-at() {
-    echo "$(($1 * 128 / 10 + 6)) $(($2 * 32 + 16))"
-}
 
 start_display || fail "Xvfb did not start: $(cat "$work/xvfb.err")"
 hold_display || fail "no X client could connect: $(cat "$work/holder")"

@@ -20,49 +20,13 @@ shots="${4:-}"
 # shellcheck source=../e2e/xdisplay.sh
 . "$source_dir/tests/e2e/xdisplay.sh"
 
-work="$(mktemp -d /tmp/quillon-edit-window-XXXXXX)"
-xvfb_pid=""
-edit_pid=""
-holder_pid=""
-cleanup() {
-    [ -n "$edit_pid" ] && kill "$edit_pid" 2>/dev/null
-    [ -n "$holder_pid" ] && kill "$holder_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-    echo "FAIL: $*"
-    [ -f "$work/screen.txt" ] && sed 's/^/  screen: /' "$work/screen.txt"
-    [ -s "$work/edit.out" ] && tail -n 20 "$work/edit.out" | sed 's/^/  out: /'
-    exit 1
-}
+# shellcheck source=editor_window.sh
+. "$source_dir/tests/edit/editor_window.sh" edit-window
 
 link_game_data_own_levels "$source_dir" "$work"
 cp "$source_dir/tests/data/edit/door.txt" "$work/Resources/levels/Door.txt"
 cp "$work/Resources/levels/Door.txt" "$work/door.orig"
 cd "$work" || exit 1
-
-# screen_shows <fixed text> [seconds]: waits until the editor's last screen
-# holds it. The bound only ends a failure: a loaded machine may be slow.
-screen_shows() {
-    for _ in $(seq 1 $((${2:-30} * 10))); do
-        grep -qF -- "$1" screen.txt 2>/dev/null && return 0
-        sleep 0.1
-    done
-    return 1
-}
-screen_lacks() {
-    for _ in $(seq 1 300); do
-        grep -qF -- "$1" screen.txt 2>/dev/null || return 0
-        sleep 0.1
-    done
-    return 1
-}
-# click <column> <row>: the middle of that cell (12.8 × 32 pixels each).
-click() {
-    xdotool mousemove --window "$window" $(($1 * 128 / 10 + 6)) $(($2 * 32 + 16)) click 1
-}
 
 # start_editor <which start>: opens Door.txt in the editor, its window at the
 # top left and focused, and waits until the level is shown.

@@ -44,13 +44,16 @@ EditorKeys::Result action(EditAction::Type type, Cell cell) {
     return action(type, cell.column, cell.row);
 }
 
+// A character typed: the level file holds one line of plain text, so only
+// printable ASCII is taken.
+EditorKeys::Result character(const sf::Event& event) {
+    const sf::Uint32 c = event.text.unicode;
+    if (c >= 32 && c < 127) return action(EditAction::TYPE, 0, 0, std::string(1, static_cast<char>(c)));
+    return EditorKeys::Result();
+}
+
 EditorKeys::Result typing(const sf::Event& event) {
-    if (event.type == sf::Event::TextEntered) {
-        const sf::Uint32 c = event.text.unicode;
-        // The level file holds one line of plain text.
-        if (c >= 32 && c < 127) return action(EditAction::TYPE, 0, 0, std::string(1, static_cast<char>(c)));
-        return EditorKeys::Result();
-    }
+    if (event.type == sf::Event::TextEntered) return character(event);
     if (event.type != sf::Event::KeyPressed) return EditorKeys::Result();
     switch (event.key.code) {
     case sf::Keyboard::BackSpace: return action(EditAction::ERASE);
@@ -77,11 +80,7 @@ EditorKeys::Result palette(const sf::Event::KeyEvent& key) {
 // The settings panel's keys: characters are typed into the field, Tab and
 // the arrows go from field to field, Enter applies, Escape cancels.
 EditorKeys::Result settings(const sf::Event& event) {
-    if (event.type == sf::Event::TextEntered) {
-        const sf::Uint32 c = event.text.unicode;
-        if (c >= 32 && c < 127) return action(EditAction::TYPE, 0, 0, std::string(1, static_cast<char>(c)));
-        return EditorKeys::Result();
-    }
+    if (event.type == sf::Event::TextEntered) return character(event);
     if (event.type != sf::Event::KeyPressed) return EditorKeys::Result();
     switch (event.key.code) {
     case sf::Keyboard::Tab: return action(EditAction::FIELD, event.key.shift ? -1 : 1);
