@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <climits>
 
-Editor::Editor(const LevelDocument& document) : doc(document), savedText(document.text()) {
+Editor::Editor(const LevelDocument& document) : doc(document) {
     setCursor(static_cast<int>(doc.spawn.x), static_cast<int>(doc.spawn.y));
 }
 
@@ -41,11 +41,15 @@ bool Editor::positionOf(const LevelRecord& record, int& x, int& y) {
 }
 
 bool Editor::apply(const EditAction& action) {
+    // Anything but the mouse ends a drag's step (a later move opens another).
+    if (dragOpen && action.type != EditAction::DRAG && action.type != EditAction::RELEASE) {
+        endDragStep();
+        dragSelected = selected;
+    }
     const bool done = perform(action);
     // What changed nothing is no step to undo (a text being typed is one
     // step from its start to its end, so its step waits for the end).
-    if (current != TYPING && !undoStack.empty() && undoStack.back().doc.text() == doc.text())
-        undoStack.pop_back();
+    if (current != TYPING && !dragOpen && history.canUndo()) history.close(doc, revisionNow);
     return done;
 }
 
@@ -104,8 +108,27 @@ void Editor::setCursor(long long x, long long y) {
 }
 
 void Editor::remember() {
-    undoStack.push_back({doc, selected});
-    redoStack.clear();
+    if (!joining) {
+        history.open(doc, selected, revisionNow);
+    } else if (!dragOpen) {
+        // The redo steps stay until the drag ends changed.
+        history.open(doc, dragSelected, revisionNow, false);
+        dragOpen = true;
+    }
+    if (selectedRecord()) history.touch(doc, selected);
+    changing();
+}
+
+LevelRecord& Editor::changeSelected() {
+    changing();
+    return history.touch(doc, selected);
+}
+
+bool Editor::endDragStep() {
+    dragOpen = false;
+    if (!history.close(doc, revisionNow)) return false;
+    history.keep();
+    return true;
 }
 
 LevelRecord* Editor::selectedRecord() {
@@ -179,7 +202,7 @@ bool Editor::place(const std::string& what) {
         record.set(left, RecordValues::cellText(std::max(cursorColumn - 5, 0), cursorRow));
     }
     const std::string text = record.kind()->textTag();
-    doc.records.push_back(record);
+    history.append(doc, record);
     selected = static_cast<int>(doc.records.size()) - 1;
     current = EDITING;
     if (!text.empty()) {
@@ -226,7 +249,7 @@ bool Editor::remove() {
         return fail("the spawn and the exit stay: place them elsewhere");
     if (!selectedRecord()) return fail("nothing selected");
     remember();
-    doc.records.erase(doc.records.begin() + selected);
+    history.erase(doc, selected);
     selected = NONE;
     current = EDITING;
     return true;
@@ -238,7 +261,8 @@ void Editor::retarget(int fromX, int fromY, int toX, int toY) {
         int x, y;
         if (switchable(record.keyword) && positionOf(record, x, y) && x == fromX && y == fromY) return;
     }
-    for (LevelRecord& record : doc.records) {
+    for (size_t index = 0; index < doc.records.size(); ++index) {
+        const LevelRecord& record = doc.records[index];
         if (!triggers(record)) continue;
         const LevelRecordKind* kind = record.kind();
         std::vector<std::string> list = record.values(kind->list()->tag);
@@ -250,7 +274,8 @@ void Editor::retarget(int fromX, int fromY, int toX, int toY) {
                 changed = true;
             }
         }
-        if (changed) record.setList(kind->listCount()->tag, kind->list()->tag, list);
+        if (changed)
+            history.touch(doc, static_cast<int>(index)).setList(kind->listCount()->tag, kind->list()->tag, list);
     }
 }
 
@@ -290,21 +315,13 @@ bool Editor::moveBy(int dx, int dy) {
 }
 
 bool Editor::undo() {
-    if (undoStack.empty()) return fail("nothing to undo");
-    redoStack.push_back({doc, selected});
-    doc = undoStack.back().doc;
-    selected = undoStack.back().selected;
-    undoStack.pop_back();
+    if (!history.undo(doc, selected, revisionNow)) return fail("nothing to undo");
     current = EDITING;
     return true;
 }
 
 bool Editor::redo() {
-    if (redoStack.empty()) return fail("nothing to redo");
-    undoStack.push_back({doc, selected});
-    doc = redoStack.back().doc;
-    selected = redoStack.back().selected;
-    redoStack.pop_back();
+    if (!history.redo(doc, selected, revisionNow)) return fail("nothing to redo");
     current = EDITING;
     return true;
 }

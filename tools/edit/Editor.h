@@ -2,6 +2,7 @@
 #define EDITOR_H
 
 #include "EditAction.h"
+#include "EditHistory.h"
 #include "LevelDocument.h"
 #include "RecordShape.h"
 
@@ -36,18 +37,24 @@ public:
     /// What the last action said ("nothing to undo", ...); empty when all went well.
     const std::string& message() const { return note; }
 
-    /// The document differs from what was last saved (or loaded).
-    bool modified() const { return doc.text() != savedText; }
+    /// The document differs from what was last saved (or loaded): its
+    /// revision is another than the saved one.
+    bool modified() const { return revisionNow != savedRevision; }
     /// The document as it stands is what the file holds now.
-    void markSaved() { savedText = doc.text(); }
+    void markSaved() { savedRevision = revisionNow; }
+    /// Changes with every change to the document and comes back with undo
+    /// and redo: the same revision is the same document, whatever its size.
+    long long revision() const { return revisionNow; }
+    /// Records held by the undo and redo steps (each holds what it changed).
+    size_t recordsInHistory() const { return history.recordsHeld(); }
     /// The file was written with this header (drawn afresh): the document
     /// takes it, without an undo step, and counts as saved.
     void saved(const std::vector<std::string>& header) {
         doc.header = header;
         markSaved();
     }
-    bool canUndo() const { return !undoStack.empty(); }
-    bool canRedo() const { return !redoStack.empty(); }
+    bool canUndo() const { return history.canUndo(); }
+    bool canRedo() const { return history.canRedo(); }
 
     /// What stands at a cell: record indices (last in file order first, as
     /// the later one is drawn over the earlier), then SPAWN and EXIT.
@@ -79,10 +86,6 @@ public:
     static bool positionOf(const LevelRecord& record, int& x, int& y);
 
 private:
-    struct Snapshot {
-        LevelDocument doc;
-        int selected;
-    };
     enum Drag { NO_DRAG, MOVING, LENGTH, LEFT_END, RIGHT_END };
 
     bool perform(const EditAction& action);
@@ -107,7 +110,15 @@ private:
     bool drag(int x, int y);
     bool release();
 
+    /// Opens the step of a change (a drag's moves join the one its first
+    /// move opened), keeping the selected record as it is.
     void remember();
+    /// A new revision: the document is changing.
+    void changing() { revisionNow = ++lastRevision; }
+    /// The selected record, about to change within the open step.
+    LevelRecord& changeSelected();
+    /// The drag's step ends (dropped when the drag changed nothing); false then.
+    bool endDragStep();
     /// Held to the grid; wide, so that a step from the script cannot overflow.
     void setCursor(long long x, long long y);
     LevelRecord* selectedRecord();
@@ -119,17 +130,23 @@ private:
     int lengthHandle(int x, int y) const;
 
     LevelDocument doc;
-    std::string savedText;
+    EditHistory history;
+    long long revisionNow = 0;
+    long long savedRevision = 0;
+    long long lastRevision = 0;
     int cursorColumn = 0;
     int cursorRow = 0;
     int selected = NONE;
     Mode current = EDITING;
     std::string note;
-    std::vector<Snapshot> undoStack;
-    std::vector<Snapshot> redoStack;
 
     Drag dragging = NO_DRAG;
-    Snapshot dragStart;
+    /// A drag's step is open: its moves join it until the release.
+    bool dragOpen = false;
+    /// remember() is called by a drag's move.
+    bool joining = false;
+    /// The selection before the press: what undoing the drag brings back.
+    int dragSelected = NONE;
     int dragX = 0;
     int dragY = 0;
 };

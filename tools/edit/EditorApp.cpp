@@ -101,19 +101,46 @@ int EditorApp::run() {
     return options.script.empty() ? runWindow() : runScript(steps);
 }
 
-void EditorApp::publish() {
-    keeper->publish(editor->modified(), editor->document().text());
+void EditorApp::publish(const std::string* text) {
+    // Saved work needs no text: a signal then keeps nothing.
+    if (!editor->modified())
+        keeper->publish(false, std::string());
+    else
+        keeper->publish(true, text ? *text : editor->document().text());
+}
+
+// A lint this quick runs with every change; a slower one once the author
+// pauses (the status line says the check is running until then). Before the
+// first lint, the level's size tells: the shipped levels are a few KB.
+static const double QUICK_LINT_SECONDS = 0.02;
+static const size_t QUICK_LINT_BYTES = 64 * 1024;
+
+void EditorApp::reload() {
+    const std::string text = editor->document().text();
+    // Published before the slow part (the lint) runs: a signal during it keeps this.
+    publish(&text);
+    view->show(text);
+    shownRevision = editor->revision();
+    const double took = view->lastLintSeconds();
+    if (took < 0 ? text.size() < QUICK_LINT_BYTES : took < QUICK_LINT_SECONDS) view->lint(editor->document());
 }
 
 void EditorApp::changed() {
-    // Published before the slow part (the lint) runs: a signal during it keeps this.
-    publish();
-    view->show(editor->document());
+    reload();
+    draw();
+}
+
+void EditorApp::lintIfDue() {
+    if (view->linted()) return;
+    view->lint(editor->document());
     draw();
 }
 
 void EditorApp::draw(const std::vector<std::string>& box) {
-    std::string status = StatusLine::text(*editor, view->problems());
+    // Never an earlier text's problems: none until the lint has run.
+    static const std::vector<LintProblem> notYet;
+    std::string status = StatusLine::text(*editor, view->linted() ? view->problems() : notYet);
+    if (!view->linted()) status += " | lint running";
     if (editor->message().empty() && !message.empty()) {
         // The program's own news (saved, not saved, ...) stands until the next key.
         status = (editor->modified() ? "*" : "") + message + " | " + std::to_string(editor->cursorX()) + "," +
@@ -124,6 +151,7 @@ void EditorApp::draw(const std::vector<std::string>& box) {
     session->showStill();
     session->setOverlay(nullptr);
     writePicture();
+    if (options.drawn) options.drawn();
 }
 
 void EditorApp::writePicture() {
@@ -149,16 +177,17 @@ int EditorApp::runScript(const EditorScript& steps) {
         switch (step.kind) {
         case EditorScript::Step::ACTION: {
             message.clear();
-            const std::string before = editor->document().text();
             if (!editor->apply(step.action)) {
                 std::cerr << "quillon-edit: " << where << editor->message() << "\n";
                 ++failures;
             }
             // As in the window: the level is loaded and linted again only when it changed.
-            if (editor->document().text() != before)
+            if (editor->revision() != shownRevision)
                 changed();
             else
                 draw();
+            // A script has no pause to wait for: the lint runs before the next step.
+            lintIfDue();
             break;
         }
         case EditorScript::Step::SAVE:

@@ -28,6 +28,9 @@ public:
         /// When set: called with a script step's line before the step runs
         /// (a test stands in for another program touching the files there).
         std::function<void(int line)> beforeStep;
+        /// When set: called each time a screen has been drawn (a benchmark
+        /// times the editor's answers by it).
+        std::function<void()> drawn;
     };
 
     /// Exit statuses besides 0.
@@ -47,8 +50,9 @@ private:
     int runScript(const EditorScript& script);
     int runWindow();
     void handle(const sf::Event& event);
-    /// The window's next event; false when a stop signal came first.
-    bool nextEvent(sf::Event& event);
+    /// The window's next event; false when a stop signal came first. idle:
+    /// the lint may run while no event comes.
+    bool nextEvent(sf::Event& event, bool idle = false);
     /// Ends the editor after a stop signal, keeping unsaved work aside.
     void stopped();
     bool quit();
@@ -59,6 +63,8 @@ private:
     bool checkDisk(std::string& target);
     /// A free name beside the level for the author's version.
     std::string besideName() const;
+    /// The lint of the document as it stands, if the screen does not show it yet.
+    void lintIfDue();
     /// keys: the author's keys (headless), as a replay's runs; null: the keyboard.
     void testPlay(bool fromCursor, const ReplayFile* keys = nullptr);
     void offerProof(TestPlay::Result& result);
@@ -66,8 +72,12 @@ private:
     /// Asks a question: in the window, or from the script's next step.
     Answer ask(std::vector<std::string> lines, bool cancellable);
     void changed();
-    /// Tells the stop keeper what a signal would keep now.
-    void publish();
+    /// The world shows the document as it stands (and the keeper keeps it);
+    /// a lint that takes long waits until the author pauses.
+    void reload();
+    /// Tells the stop keeper what a signal would keep now (text: the
+    /// document's, when already written).
+    void publish(const std::string* text = nullptr);
     void draw(const std::vector<std::string>& box = {});
     /// The screen's cells as they stand to the --picture file, if there is one.
     void writePicture();
@@ -86,6 +96,8 @@ private:
     bool swallowText = false;
     bool mouseDown = false;
     std::string message;
+    /// The editor's revision the world shows.
+    long long shownRevision = -1;
 
     const EditorScript* script = nullptr;
     size_t nextStep = 0;

@@ -23,8 +23,8 @@ int Editor::lengthHandle(int x, int y) const {
 }
 
 bool Editor::setLength(int length) {
-    LevelRecord* record = selectedRecord();
-    record->set(RecordValues::lengthTag(record->keyword), std::to_string(std::max(length, 1)));
+    LevelRecord& record = changeSelected();
+    record.set(RecordValues::lengthTag(record.keyword), std::to_string(std::max(length, 1)));
     return true;
 }
 
@@ -32,7 +32,7 @@ bool Editor::press(int x, int y) {
     setCursor(x, y);
     dragging = NO_DRAG;
     if (current == PICKING) return pick();
-    dragStart = {doc, selected};
+    dragSelected = selected;
     dragX = cursorColumn;
     dragY = cursorRow;
     int left, right, row;
@@ -63,11 +63,16 @@ bool Editor::drag(int x, int y) {
     if (dragging == LEFT_END || dragging == RIGHT_END) {
         int px, py;
         positionOf(*selectedRecord(), px, py);
-        selectedRecord()->set(dragging == LEFT_END ? "twlpos" : "twrpos",
-                              RecordValues::cellText(cursorColumn, py));
+        joining = true;
+        remember();
+        joining = false;
+        selectedRecord()->set(dragging == LEFT_END ? "twlpos" : "twrpos", RecordValues::cellText(cursorColumn, py));
         return true;
     }
     if (dragging == LENGTH) {
+        joining = true;
+        remember();
+        joining = false;
         int px, py;
         positionOf(*selectedRecord(), px, py);
         const long long length = RecordValues::runsAlongRow(selectedRecord()->keyword)
@@ -78,9 +83,9 @@ bool Editor::drag(int x, int y) {
     const int dx = cursorColumn - dragX, dy = cursorRow - dragY;
     if (dx == 0 && dy == 0) return false;
     // Moved without an undo step of its own: the whole drag is one.
-    const size_t before = undoStack.size();
+    joining = true;
     moveBy(dx, dy);
-    undoStack.resize(before);
+    joining = false;
     setCursor(x, y);
     dragX = cursorColumn;
     dragY = cursorRow;
@@ -90,8 +95,5 @@ bool Editor::drag(int x, int y) {
 bool Editor::release() {
     if (dragging == NO_DRAG) return false;
     dragging = NO_DRAG;
-    if (doc.text() == dragStart.doc.text()) return false;
-    undoStack.push_back(dragStart);
-    redoStack.clear();
-    return true;
+    return dragOpen && endDragStep();
 }

@@ -10,20 +10,31 @@
 
 /// Keeps the world showing the document being edited: its text is loaded
 /// from memory as the game loads a level (its first picture), and linted.
-/// Test-play plays the same text.
+/// Test-play plays the same text. The lint may come after the text is shown
+/// (a big level's lint takes seconds): until it has run, linted() is false
+/// and its problems are those of an earlier text, not to be shown.
 class LevelView {
 public:
     /// levelName names the level in the lint's problems.
     LevelView(Session& session, const std::string& levelName) : session(session), name(levelName) {}
 
-    /// Loads the document; lints it when lint is true (the problems then
-    /// stand until the next call with lint).
+    /// Loads the document; lints it when lint is true (the same text as
+    /// before keeps its lint).
     void show(const LevelDocument& document, bool lint = true);
+    /// Loads text, the document's text(), without linting it.
+    void show(const std::string& levelText);
+    /// Lints the document whose text was shown last, then loads that text again.
+    void lint(const LevelDocument& document);
     /// Loads the text last shown again (after a test-play, a save or a lint
     /// used the world).
     void reshow();
     /// The level's text last shown.
     const std::string& levelText() const { return text; }
+    /// Whether problems() are those of the text shown.
+    bool linted() const { return lintCurrent; }
+    /// How long the last lint took (whether the next one can keep the
+    /// author waiting); negative before the first.
+    double lastLintSeconds() const { return lintSeconds; }
     /// The lint's problems of the document last linted.
     const std::vector<LintProblem>& problems() const { return found; }
 
@@ -32,6 +43,8 @@ private:
     std::string name;
     std::string text;
     std::vector<LintProblem> found;
+    bool lintCurrent = false;
+    double lintSeconds = -1;
 };
 
 #endif

@@ -3,6 +3,7 @@
 #include "Grid.h"
 #include "LevelGrammar.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -13,15 +14,14 @@ std::string cell(const ql::Vector& where) {
 
 // The lines of text() that are an item's, [first, last]: spawn and fin
 // follow the header and "eol"; a record's lines run from its keyword line to
-// the next record's.
-void linesOf(const LevelDocument& doc, int item, int& first, int& last) {
+// the next record's. starts: every record's keyword line.
+void linesOf(const LevelDocument& doc, const std::vector<int>& starts, int item, int& first, int& last) {
     if (item == Editor::SPAWN || item == Editor::EXIT) {
         first = last = ql::GRID_ROWS + (item == Editor::SPAWN ? 2 : 3);
         return;
     }
-    first = doc.lineOfRecord(item);
-    const int next = item + 1 < static_cast<int>(doc.records.size()) ? doc.lineOfRecord(item + 1) : 0;
-    last = next > 0 ? next - 1 : INT_MAX;
+    first = starts[static_cast<size_t>(item)];
+    last = item + 1 < static_cast<int>(doc.records.size()) ? starts[static_cast<size_t>(item) + 1] - 1 : INT_MAX;
 }
 
 } // namespace
@@ -56,11 +56,26 @@ std::string StatusLine::describe(const Editor& editor) {
 }
 
 std::string StatusLine::problemAtCursor(const Editor& editor, const std::vector<LintProblem>& problems) {
-    for (int item : editor.itemsAt(editor.cursorX(), editor.cursorY())) {
+    if (problems.empty()) return "";
+    const std::vector<int> items = editor.itemsAt(editor.cursorX(), editor.cursorY());
+    if (items.empty()) return "";
+    const std::vector<int> starts = editor.document().recordLines();
+    // The lint lists its problems by line: then the first of an item's is found by halving.
+    const auto byLine = [](const LintProblem& a, const LintProblem& b) { return a.line < b.line; };
+    const bool sorted = std::is_sorted(problems.begin(), problems.end(), byLine);
+    for (int item : items) {
         int first, last;
-        linesOf(editor.document(), item, first, last);
+        linesOf(editor.document(), starts, item, first, last);
+        if (first <= 0) continue;
+        if (sorted) {
+            LintProblem from;
+            from.line = first;
+            const auto found = std::lower_bound(problems.begin(), problems.end(), from, byLine);
+            if (found != problems.end() && found->line <= last) return found->message;
+            continue;
+        }
         for (const LintProblem& problem : problems)
-            if (first > 0 && problem.line >= first && problem.line <= last) return problem.message;
+            if (problem.line >= first && problem.line <= last) return problem.message;
     }
     return "";
 }

@@ -42,13 +42,17 @@ public:
     static LevelDocument empty();
 
     /// The file's bytes in the loader's format (the header as held).
-    std::string text(Writing writing = AS_READ) const;
+    std::string text(Writing writing = AS_READ) const { return text(writing, finalLineEnd); }
+    /// The same, its last line ended or not as asked.
+    std::string text(Writing writing, bool endLastLine) const;
     /// Index of the record whose lines in text() hold this line (from 1);
     /// -1 for the header, "eol", spawn, fin or past the end.
     int recordAtLine(int line) const;
     /// The line (from 1) of record index's keyword line in text(); 0 when
     /// there is no such record.
     int lineOfRecord(int index) const;
+    /// lineOfRecord of every record, counted in one pass.
+    std::vector<int> recordLines() const;
 
 private:
     struct HeldLine {
@@ -62,12 +66,12 @@ private:
     bool spawnRead = false, finRead = false;
     ql::Vector spawnAsRead, exitAsRead;
 
+    /// The lines before the records: the header, "eol", spawn and fin.
     std::vector<HeldLine> lines(Writing writing) const;
     bool finNeeded() const;
     bool spawnNeeded() const;
     int linesBeforeRecords() const;
     static int lineCount(const LevelRecord& record);
-    static std::vector<HeldLine> recordLines(const LevelRecord& record, Writing writing);
 };
 
 #endif
