@@ -116,13 +116,14 @@ static const double QUICK_LINT_SECONDS = 0.02;
 static const size_t QUICK_LINT_BYTES = 64 * 1024;
 
 void EditorApp::reload() {
-    const std::string text = editor->document().text();
+    std::string text = editor->document().text();
     // Published before the slow part (the lint) runs: a signal during it keeps this.
     publish(&text);
-    view->show(text);
-    shownRevision = editor->revision();
     const double took = view->lastLintSeconds();
-    if (took < 0 ? text.size() < QUICK_LINT_BYTES : took < QUICK_LINT_SECONDS) view->lint(editor->document());
+    const bool quick = took < 0 ? text.size() < QUICK_LINT_BYTES : took < QUICK_LINT_SECONDS;
+    view->show(editor->document(), std::move(text));
+    shownRevision = editor->revision();
+    if (quick) view->lint(editor->document());
 }
 
 void EditorApp::changed() {

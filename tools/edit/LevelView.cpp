@@ -1,24 +1,34 @@
 #include "LevelView.h"
 
 #include "LevelDocumentFile.h"
+#include "ObjectArray.h"
 
 #include <chrono>
 
-void LevelView::show(const LevelDocument& document, bool lint) {
-    const std::string shown = document.text();
-    // The same text keeps its lint.
-    lintCurrent = lintCurrent && shown == text;
-    text = shown;
-    // The lint loads the text again when it is done.
-    if (lint)
-        this->lint(document);
-    else
-        reshow();
+namespace {
+
+// The first records that make at most MAX_OBJECTS objects between them, and
+// the one after (a record makes one object; past the world's limit nothing
+// the loader builds enters the world).
+std::string filling(const LevelDocument& document) {
+    size_t count = 0, objects = 0;
+    while (count < document.records.size() && objects <= static_cast<size_t>(ql::MAX_OBJECTS))
+        objects += document.records[count++].makesObject() ? 1 : 0;
+    return document.text(LevelDocument::AS_READ, document.finalLineEnd, count);
 }
 
-void LevelView::show(const std::string& levelText) {
+} // namespace
+
+void LevelView::show(const LevelDocument& document, bool lint) {
+    show(document, document.text());
+    if (lint) this->lint(document);
+}
+
+void LevelView::show(const LevelDocument& document, std::string levelText) {
+    // The same text keeps its lint.
     lintCurrent = lintCurrent && levelText == text;
-    text = levelText;
+    text = std::move(levelText);
+    shown = filling(document);
     reshow();
 }
 
@@ -31,5 +41,5 @@ void LevelView::lint(const LevelDocument& document) {
 }
 
 void LevelView::reshow() {
-    session.previewText(text);
+    session.previewText(shown);
 }

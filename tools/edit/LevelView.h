@@ -10,7 +10,9 @@
 
 /// Keeps the world showing the document being edited: its text is loaded
 /// from memory as the game loads a level (its first picture), and linted.
-/// Test-play plays the same text. The lint may come after the text is shown
+/// Test-play plays the same text. The world holds MAX_OBJECTS objects: of a
+/// big level, only the records up to the one that fills it are loaded to
+/// show it (the loader would build the rest only to drop them). The lint may come after the text is shown
 /// (a big level's lint takes seconds): until it has run, linted() is false
 /// and its problems are those of an earlier text, not to be shown.
 class LevelView {
@@ -21,8 +23,8 @@ public:
     /// Loads the document; lints it when lint is true (the same text as
     /// before keeps its lint).
     void show(const LevelDocument& document, bool lint = true);
-    /// Loads text, the document's text(), without linting it.
-    void show(const std::string& levelText);
+    /// Loads the document, whose text() is levelText, without linting it.
+    void show(const LevelDocument& document, std::string levelText);
     /// Lints the document whose text was shown last, then loads that text again.
     void lint(const LevelDocument& document);
     /// Loads the text last shown again (after a test-play, a save or a lint
@@ -42,6 +44,8 @@ private:
     Session& session;
     std::string name;
     std::string text;
+    /// The beginning of text that fills the world.
+    std::string shown;
     std::vector<LintProblem> found;
     bool lintCurrent = false;
     double lintSeconds = -1;

@@ -5,6 +5,8 @@
 #include "LineReader.h"
 #include "TagReaders.h"
 
+#include <algorithm>
+
 namespace {
 
 const ql::Vector EMPTY_SPAWN(5, 18);
@@ -241,16 +243,17 @@ std::vector<LevelDocument::HeldLine> LevelDocument::lines(Writing writing) const
     return out;
 }
 
-std::string LevelDocument::text(Writing writing, bool endLastLine) const {
+std::string LevelDocument::text(Writing writing, bool endLastLine, size_t recordCount) const {
     std::string bytes;
+    const size_t count = std::min(recordCount, records.size());
     // About what the records take as read: one allocation for a big level.
     size_t size = 0;
-    for (const LevelRecord& record : records)
-        for (const std::string& line : record.rawLines) size += line.size() + 2;
+    for (size_t r = 0; r < count; ++r)
+        for (const std::string& line : records[r].rawLines) size += line.size() + 2;
     bytes.reserve(size + 4096);
     LineWriter out{bytes, lineEnd};
     for (const HeldLine& line : lines(writing)) out.line(line.text, line.end);
-    for (const LevelRecord& record : records) writeRecord(out, record, writing);
+    for (size_t r = 0; r < count; ++r) writeRecord(out, records[r], writing);
     if (!endLastLine) bytes.resize(bytes.size() - out.lastEnd);
     return bytes;
 }

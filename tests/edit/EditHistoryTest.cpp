@@ -1,0 +1,91 @@
+#include "EditorFixture.h"
+
+#include <string>
+
+namespace {
+
+using E = EditAction;
+
+// A level of many cubes, with a button first that switches a wall placed last:
+// moving the wall retargets the button at the other end of the file.
+LevelDocument bigLevel(int cubes) {
+    std::string text = LevelDocument::empty().text() + "\nbutton\nbpos 2,20\nbtime 60\nbtrigs 1\nptrig 70,5\neob";
+    for (int i = 0; i < cubes; ++i)
+        text += "\ncube\ncpos " + std::to_string(1 + i % 70) + "," + std::to_string(1 + i % 15) + "\neoc";
+    text += "\nmoving\nmlength 3\nminvis 0\nmtriggers 1\nmpos 70,5\neom";
+    return LevelDocument::parse(text);
+}
+
+// Each step keeps the records it changed, not the document: what the history
+// holds does not grow with the level, and undo and redo give back every state.
+TEST_F(EditorFixture, UndoStepsHoldOnlyWhatTheyChangedAndWalkBackEveryState) {
+    struct Step {
+        const char* what;
+        std::vector<EditAction> actions;
+        size_t mostHeld; ///< records the step may keep
+    };
+    const std::vector<Step> steps = {
+        {"place", {act(E::CURSOR_AT, 40, 21), act(E::PLACE, 0, 0, "horizontal")}, 1},
+        {"lengthen", {act(E::MORE, 3)}, 1},
+        {"move the switched wall", {act(E::SELECT_NEXT, -1), act(E::MOVE_BY, 1, 1)}, 2},
+        {"delete a cube near the start", {act(E::CURSOR_AT, 5, 5), act(E::SELECT), act(E::DELETE)}, 2},
+        {"place and type a text", {act(E::CURSOR_AT, 10, 21), act(E::PLACE, 0, 0, "words"), act(E::TYPE, 0, 0, "Hi"),
+                                   act(E::ERASE), act(E::DESELECT)}, 1},
+        {"drag the text", {act(E::PRESS, 10, 21), act(E::DRAG, 12, 21), act(E::DRAG, 14, 20), act(E::RELEASE, 14, 20)}, 1},
+        {"move the spawn", {act(E::DESELECT), act(E::CURSOR_AT, 3, 3), act(E::PLACE, 0, 0, "spawn")}, 0},
+    };
+    for (int cubes : {200, 4000}) {
+        Editor editor(bigLevel(cubes));
+        std::vector<std::string> states{editor.document().text()};
+        std::vector<long long> revisions{editor.revision()};
+        for (const Step& step : steps) {
+            const size_t before = editor.recordsInHistory();
+            for (const EditAction& action : step.actions) editor.apply(action);
+            EXPECT_LE(editor.recordsInHistory() - before, step.mostHeld) << step.what << ", " << cubes << " cubes";
+            EXPECT_NE(editor.document().text(), states.back()) << step.what;
+            states.push_back(editor.document().text());
+            revisions.push_back(editor.revision());
+        }
+        // The button followed its wall, across the whole file.
+        EXPECT_EQ(*Editor::valueOf(editor.document().records.front(), "ptrig"), "71,6");
+        for (int i = static_cast<int>(states.size()) - 2; i >= 0; --i) {
+            ASSERT_TRUE(editor.apply(act(E::UNDO)));
+            ASSERT_EQ(editor.document().text(), states[static_cast<size_t>(i)]) << "undo of " << steps[static_cast<size_t>(i)].what;
+            EXPECT_EQ(editor.revision(), revisions[static_cast<size_t>(i)]);
+        }
+        EXPECT_FALSE(editor.modified());
+        for (size_t i = 1; i < states.size(); ++i) {
+            ASSERT_TRUE(editor.apply(act(E::REDO)));
+            ASSERT_EQ(editor.document().text(), states[i]) << "redo of " << steps[i - 1].what;
+            EXPECT_EQ(editor.revision(), revisions[i]);
+        }
+    }
+}
+
+// The revision tells a change without comparing texts: a step that changes
+// nothing keeps it, typing moves it on, and a save in between counts.
+TEST_F(EditorFixture, TheRevisionFollowsEveryChangeAndOnlyThose) {
+    Editor editor(bigLevel(3));
+    const long long start = editor.revision();
+    apply(editor, {act(E::CURSOR_AT, 20, 20), act(E::SELECT_NEXT), act(E::MOVE_BY, 0, 0)});
+    EXPECT_EQ(editor.revision(), start);
+    EXPECT_FALSE(editor.modified());
+    EXPECT_FALSE(editor.canUndo());
+    // A drag back to where it started is no step either.
+    apply(editor, {act(E::CURSOR_AT, 2, 20), act(E::PRESS, 2, 20), act(E::DRAG, 5, 20), act(E::DRAG, 2, 20)});
+    EXPECT_FALSE(editor.apply(act(E::RELEASE, 2, 20)));
+    EXPECT_EQ(editor.revision(), start);
+    EXPECT_FALSE(editor.canUndo());
+
+    apply(editor, {act(E::CURSOR_AT, 30, 10), act(E::PLACE, 0, 0, "words"), act(E::TYPE, 0, 0, "a")});
+    EXPECT_TRUE(editor.modified());
+    editor.markSaved();
+    apply(editor, {act(E::TYPE, 0, 0, "b")});
+    EXPECT_TRUE(editor.modified()) << "typed after the save";
+    apply(editor, {act(E::DESELECT), act(E::UNDO)});
+    EXPECT_EQ(editor.revision(), start);
+    EXPECT_EQ(editor.document().text(), bigLevel(3).text());
+    EXPECT_TRUE(editor.modified()) << "the file holds the text as saved";
+}
+
+} // namespace
