@@ -2,7 +2,8 @@
 // generated here (several MB of walls, cubes, texts, buttons with their
 // triggers and moving walls), or each shipped level, through the editor's
 // own script mode, and times each step from the step to the screen drawn
-// that shows its answer; then the process's peak memory. Run from the
+// that shows its answer, in wall time and in the thread's CPU time (what
+// the answer costs when the machine is shared); then the peak memory. Run from the
 // repository root:
 //   quillon-edit-bench big [MB, default 10]   one generated level
 //   quillon-edit-bench shipped                  every level in Resources/levels
@@ -11,6 +12,7 @@
 #include "LogManager.h"
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -61,32 +63,44 @@ std::string records(size_t bytes) {
 
 struct Timings {
     double openMs = 0;
+    double openCpuMs = 0;
     std::vector<double> stepMs;
-    std::vector<int> stepLines;
+    std::vector<double> stepCpuMs;
 };
+
+double cpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
 
 // Runs the script on the level; the answers' times.
 Timings run(const std::string& level, const std::string& script) {
     Timings timings;
     const Clock::time_point start = Clock::now();
+    const double startCpu = cpuMs();
     Clock::time_point stepStart;
+    double stepStartCpu = 0;
     bool opened = false, waiting = false;
     EditorApp::Options options;
     options.level = level;
     options.script = script;
     options.beforeStep = [&](int line) {
+        (void)line;
         stepStart = Clock::now();
+        stepStartCpu = cpuMs();
         waiting = true;
-        timings.stepLines.push_back(line);
     };
     options.drawn = [&] {
         const Clock::time_point now = Clock::now();
         if (!opened) {
             opened = true;
             timings.openMs = std::chrono::duration<double, std::milli>(now - start).count();
+            timings.openCpuMs = cpuMs() - startCpu;
         } else if (waiting) {
             waiting = false;
             timings.stepMs.push_back(std::chrono::duration<double, std::milli>(now - stepStart).count());
+            timings.stepCpuMs.push_back(cpuMs() - stepStartCpu);
         }
     };
     if (EditorApp(options).run() != 0) std::cerr << "quillon-edit-bench: a step failed on " << level << "\n";
@@ -118,16 +132,18 @@ int big(double megabytes) {
     write(script, EDIT_STEPS);
     std::printf("level: %.1f MB generated\n", static_cast<double>(fs::file_size(level)) / (1024 * 1024));
     const Timings timings = run(level, script);
-    std::printf("open (read, shown, first screen): %.0f ms\n", timings.openMs);
+    std::printf("open (read, shown, first screen): %.0f ms (CPU %.0f ms)\n", timings.openMs, timings.openCpuMs);
     std::istringstream steps(EDIT_STEPS);
-    double worst = 0;
+    double worst = 0, worstCpu = 0;
+    std::printf("  %-18s %8s %8s\n", "step", "wall ms", "CPU ms");
     for (size_t i = 0; i < timings.stepMs.size(); ++i) {
         std::string step;
         std::getline(steps, step);
-        std::printf("  %-18s %8.1f ms\n", step.c_str(), timings.stepMs[i]);
+        std::printf("  %-18s %8.1f %8.1f\n", step.c_str(), timings.stepMs[i], timings.stepCpuMs[i]);
         worst = std::max(worst, timings.stepMs[i]);
+        worstCpu = std::max(worstCpu, timings.stepCpuMs[i]);
     }
-    std::printf("slowest answer: %.1f ms\npeak memory: %ld MB\n", worst, peakKb() / 1024);
+    std::printf("slowest answer: %.1f ms (CPU %.1f ms)\npeak memory: %ld MB\n", worst, worstCpu, peakKb() / 1024);
     fs::remove_all(folder);
     return 0;
 }
@@ -141,18 +157,21 @@ int shipped() {
     for (const fs::directory_entry& entry : fs::directory_iterator("Resources/levels"))
         if (entry.path().extension() == ".txt") levels.push_back(entry.path());
     std::sort(levels.begin(), levels.end());
-    double worst = 0;
+    double worst = 0, worstCpu = 0;
     for (const fs::path& path : levels) {
         // A copy: the script saves nothing, but the shipped file stays untouched whatever happens.
         const std::string level = folder + "/level.txt";
         fs::copy_file(path, level, fs::copy_options::overwrite_existing);
         const Timings timings = run(level, script);
         const double slowest = *std::max_element(timings.stepMs.begin(), timings.stepMs.end());
+        const double slowestCpu = *std::max_element(timings.stepCpuMs.begin(), timings.stepCpuMs.end());
         worst = std::max(worst, slowest);
-        std::printf("%-28s open %6.1f ms, slowest answer %5.1f ms\n", path.filename().string().c_str(),
-                    timings.openMs, slowest);
+        worstCpu = std::max(worstCpu, slowestCpu);
+        std::printf("%-28s open %6.1f ms, slowest answer %5.1f ms (CPU %5.1f ms)\n",
+                    path.filename().string().c_str(), timings.openMs, slowest, slowestCpu);
     }
-    std::printf("%zu levels: slowest answer %.1f ms (a frame is 33 ms)\n", levels.size(), worst);
+    std::printf("%zu levels: slowest answer %.1f ms (CPU %.1f ms; a frame is 33 ms)\n", levels.size(), worst,
+                worstCpu);
     fs::remove_all(folder);
     return 0;
 }

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <climits>
 
-Editor::Editor(const LevelDocument& document) : doc(document) {
+Editor::Editor(LevelDocument document) : doc(std::move(document)) {
     setCursor(static_cast<int>(doc.spawn.x), static_cast<int>(doc.spawn.y));
 }
 

@@ -23,7 +23,7 @@ public:
 
     enum Mode { EDITING, PICKING, TYPING };
 
-    explicit Editor(const LevelDocument& document);
+    explicit Editor(LevelDocument document);
 
     /// Carries out one action; false when it did nothing (message() says why).
     bool apply(const EditAction& action);

@@ -88,15 +88,17 @@ int EditorApp::run() {
     }
     view.reset(new LevelView(*session, options.level));
     keeper.reset(new StopKeeper(options.level));
-    editor.reset(new Editor(loaded));
+    // Moved, not copied: a big level is held once.
+    editor.reset(new Editor(std::move(loaded)));
+    loaded = LevelDocument();
     if (error == "no such file") editor->markSaved(); // nothing to lose yet
     changed();
-    for (const LevelRecord& record : loaded.records)
+    for (const LevelRecord& record : editor->document().records)
         if (!record.understood) {
             message = "some records are not understood: kept as they are (PgDn shows them)";
             break;
         }
-    if (!loaded.hasBody)
+    if (!editor->document().hasBody)
         message = "line 25 is not \"eol\": the game loads nothing of this file; it is kept as it stands";
     return options.script.empty() ? runWindow() : runScript(steps);
 }

@@ -57,23 +57,28 @@ std::string StatusLine::describe(const Editor& editor) {
 
 std::string StatusLine::problemAtCursor(const Editor& editor, const std::vector<LintProblem>& problems) {
     if (problems.empty()) return "";
-    const std::vector<int> items = editor.itemsAt(editor.cursorX(), editor.cursorY());
-    if (items.empty()) return "";
-    const std::vector<int> starts = editor.document().recordLines();
-    // The lint lists its problems by line: then the first of an item's is found by halving.
-    const auto byLine = [](const LintProblem& a, const LintProblem& b) { return a.line < b.line; };
-    const bool sorted = std::is_sorted(problems.begin(), problems.end(), byLine);
-    for (int item : items) {
-        int first, last;
-        linesOf(editor.document(), starts, item, first, last);
-        if (first <= 0) continue;
-        if (sorted) {
-            LintProblem from;
-            from.line = first;
-            const auto found = std::lower_bound(problems.begin(), problems.end(), from, byLine);
-            if (found != problems.end() && found->line <= last) return found->message;
-            continue;
+    const LevelDocument& doc = editor.document();
+    const int x = editor.cursorX(), y = editor.cursorY();
+    // From the problems to their records, not from every record to its
+    // shape: of the records under the cursor the last in the file that has a
+    // problem speaks, with its first one.
+    const std::vector<int> starts = doc.recordLines();
+    int speaker = -1;
+    const std::string* said = nullptr;
+    for (const LintProblem& problem : problems) {
+        const int record = static_cast<int>(std::upper_bound(starts.begin(), starts.end(), problem.line) - starts.begin()) - 1;
+        if (record <= speaker) continue;
+        if (editor.boxOf(record).contains(x, y)) {
+            speaker = record;
+            said = &problem.message;
         }
+    }
+    if (said) return *said;
+    // Then the spawn and the exit, which stand on lines of their own.
+    for (int item : {Editor::SPAWN, Editor::EXIT}) {
+        if (!editor.boxOf(item).contains(x, y)) continue;
+        int first, last;
+        linesOf(doc, starts, item, first, last);
         for (const LintProblem& problem : problems)
             if (problem.line >= first && problem.line <= last) return problem.message;
     }
