@@ -186,6 +186,17 @@ struct LineWriter {
 
 const std::string NO_END;
 
+// LevelRecord::lineOf without a copy: the line as read while it still reads
+// as the field (tagValue's reading), else the field written anew into scratch.
+const std::string& fieldLine(const LevelField& field, std::string& scratch) {
+    const std::string& line = field.line;
+    if (line.size() > field.tag.size() && line.compare(0, field.tag.size(), field.tag) == 0 &&
+        line.compare(field.tag.size() + 1, std::string::npos, field.value) == 0)
+        return line;
+    scratch = field.tag + " " + field.value;
+    return scratch;
+}
+
 // A record's lines. Lines as read keep their own line ends: written so
 // first, and again with the document's line ends when a line turns out changed.
 void writeRecord(LineWriter& out, const LevelRecord& record, LevelDocument::Writing writing) {
@@ -204,17 +215,22 @@ void writeRecord(LineWriter& out, const LevelRecord& record, LevelDocument::Writ
         out.bytes.resize(start);
         const bool keepEnds = pass == 0;
         size_t i = 0;
-        auto put = [&](const std::string& text) {
+        auto put = [&](const std::string& text) -> bool {
             if (keepEnds && text != raw[i]) return false;
             out.line(text, keepEnds ? rawEnd(i) : NO_END);
             ++i;
             return true;
         };
         bool whole = put(record.keyword);
+        std::string scratch;
         for (size_t f = 0; whole && f < record.fields.size(); ++f) {
             const LevelField& field = record.fields[f];
-            whole = put(writing == LevelDocument::AS_READ ? LevelRecord::lineOf(field)
-                                                          : field.tag + " " + field.value);
+            if (writing == LevelDocument::AS_READ) {
+                whole = put(fieldLine(field, scratch));
+            } else {
+                scratch = field.tag + " " + field.value;
+                whole = put(scratch);
+            }
         }
         if (whole && put(record.endToken)) return;
     }
