@@ -103,29 +103,34 @@ int EditorApp::run() {
     return options.script.empty() ? runWindow() : runScript(steps);
 }
 
-void EditorApp::publish(const std::string* text) {
-    // Saved work needs no text: a signal then keeps nothing.
-    if (!editor->modified())
-        keeper->publish(false, std::string());
-    else
-        keeper->publish(true, text ? *text : editor->document().text());
+void EditorApp::publish() {
+    // Saved work needs no text; unsaved work is written only if a signal comes.
+    keeper->publish(editor->modified(), [this] { return editor->document().text(); });
 }
 
 // A lint this quick runs with every change; a slower one once the author
 // pauses (the status line says the check is running until then). Before the
-// first lint, the level's size tells: the shipped levels are a few KB.
+// first lint, the level's size tells: the shipped levels have a few dozen records.
 static const double QUICK_LINT_SECONDS = 0.02;
-static const size_t QUICK_LINT_BYTES = 64 * 1024;
+static const size_t QUICK_LINT_RECORDS = 1000;
 
 void EditorApp::reload() {
-    std::string text = editor->document().text();
-    // Published before the slow part (the lint) runs: a signal during it keeps this.
-    publish(&text);
+    publish();
     const double took = view->lastLintSeconds();
-    const bool quick = took < 0 ? text.size() < QUICK_LINT_BYTES : took < QUICK_LINT_SECONDS;
-    view->show(editor->document(), std::move(text));
+    const bool quick =
+        took < 0 ? editor->document().records.size() < QUICK_LINT_RECORDS : took < QUICK_LINT_SECONDS;
     shownRevision = editor->revision();
+    view->show(editor->document(), shownRevision);
     if (quick) view->lint(editor->document());
+}
+
+void EditorApp::apply(const EditAction& action) {
+    // The keeper's writer reads the document only between changes.
+    std::lock_guard<std::mutex> still(keeper->changing());
+    if (!editor->apply(action) && script) {
+        std::cerr << "quillon-edit: line " << script->steps[nextStep - 1].line << ": " << editor->message() << "\n";
+        ++failures;
+    }
 }
 
 void EditorApp::changed() {
@@ -180,10 +185,7 @@ int EditorApp::runScript(const EditorScript& steps) {
         switch (step.kind) {
         case EditorScript::Step::ACTION: {
             message.clear();
-            if (!editor->apply(step.action)) {
-                std::cerr << "quillon-edit: " << where << editor->message() << "\n";
-                ++failures;
-            }
+            apply(step.action);
             // As in the window: the level is loaded and linted again only when it changed.
             if (editor->revision() != shownRevision)
                 changed();
@@ -253,7 +255,8 @@ EditorApp::Answer EditorApp::ask(std::vector<std::string> lines, bool cancellabl
 
 bool EditorApp::save() {
     // The lint's problems are those of the document as it stands.
-    view->show(editor->document());
+    view->show(editor->document(), editor->revision());
+    view->lint(editor->document());
     std::vector<std::string> listed;
     for (const LintProblem& problem : view->problems())
         if (!mendedBySaving(problem))
@@ -296,8 +299,11 @@ bool EditorApp::save() {
         // The file now holds the header drawn afresh: take it back.
         LevelDocument written;
         std::string reason;
-        if (LevelDocumentFile::load(options.level, written, reason)) editor->saved(written.header);
-        editor->markSaved();
+        {
+            std::lock_guard<std::mutex> still(keeper->changing());
+            if (LevelDocumentFile::load(options.level, written, reason)) editor->saved(written.header);
+            editor->markSaved();
+        }
         publish();
     } else {
         std::cerr << "quillon-edit: " << options.level << ": not saved: " << error << "\n";

@@ -75,9 +75,10 @@ private:
     /// The world shows the document as it stands (and the keeper keeps it);
     /// a lint that takes long waits until the author pauses.
     void reload();
-    /// Tells the stop keeper what a signal would keep now (text: the
-    /// document's, when already written).
-    void publish(const std::string* text = nullptr);
+    /// Tells the stop keeper what a signal would keep now.
+    void publish();
+    /// Applies an action, as the stop keeper allows (a script's failed step is counted).
+    void apply(const EditAction& action);
     void draw(const std::vector<std::string>& box = {});
     /// The screen's cells as they stand to the --picture file, if there is one.
     void writePicture();

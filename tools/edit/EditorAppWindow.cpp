@@ -82,7 +82,7 @@ void EditorApp::handle(const sf::Event& event) {
     case EditorKeys::NOTHING: return;
     case EditorKeys::ACTION: {
         message.clear();
-        editor->apply(result.action);
+        apply(result.action);
         if (event.type == sf::Event::KeyPressed && editor->mode() == Editor::TYPING) swallowText = true;
         // Loading and linting the level again only when the document changed.
         if (editor->revision() != shownRevision) reload();

@@ -19,15 +19,8 @@ std::string filling(const LevelDocument& document) {
 
 } // namespace
 
-void LevelView::show(const LevelDocument& document, bool lint) {
-    show(document, document.text());
-    if (lint) this->lint(document);
-}
-
-void LevelView::show(const LevelDocument& document, std::string levelText) {
-    // The same text keeps its lint.
-    lintCurrent = lintCurrent && levelText == text;
-    text = std::move(levelText);
+void LevelView::show(const LevelDocument& document, long long revision) {
+    shownRevision = revision;
     shown = filling(document);
     reshow();
 }
@@ -36,7 +29,7 @@ void LevelView::lint(const LevelDocument& document) {
     const auto start = std::chrono::steady_clock::now();
     found = LevelDocumentFile::lint(document, session, name);
     lintSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    lintCurrent = true;
+    lintedRevision = shownRevision;
     reshow();
 }
 
