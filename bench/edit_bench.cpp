@@ -132,17 +132,6 @@ int big(double megabytes) {
     write(level, empty.text() + records(static_cast<size_t>(megabytes * 1024 * 1024)));
     write(script, EDIT_STEPS);
     std::printf("level: %.1f MB generated\n", static_cast<double>(fs::file_size(level)) / (1024 * 1024));
-    {
-        // What a change costs at least: the document written out once (for the stop keeper and the view).
-        std::ifstream in(level, std::ios::binary);
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        const double parseStart = cpuMs();
-        const LevelDocument document = LevelDocument::parse(bytes);
-        const double textStart = cpuMs();
-        const std::string text = document.text();
-        std::printf("parse %.0f ms, text() %.1f ms (CPU), %zu records%s\n", textStart - parseStart, cpuMs() - textStart,
-                    document.records.size(), text == bytes ? "" : " (TEXT DIFFERS)");
-    }
     const Timings timings = run(level, script);
     std::printf("open (read, shown, first screen): %.0f ms (CPU %.0f ms)\n", timings.openMs, timings.openCpuMs);
     std::istringstream steps(EDIT_STEPS);
@@ -156,6 +145,18 @@ int big(double megabytes) {
         worstCpu = std::max(worstCpu, timings.stepCpuMs[i]);
     }
     std::printf("slowest answer: %.1f ms (CPU %.1f ms)\npeak memory: %ld MB\n", worst, worstCpu, peakKb() / 1024);
+    {
+        // After the editor, so as not to warm its memory: reading the level,
+        // and writing it out once (as a save, a lint or a test-play does).
+        std::ifstream in(level, std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const double parseStart = cpuMs();
+        const LevelDocument document = LevelDocument::parse(bytes);
+        const double textStart = cpuMs();
+        const std::string text = document.text();
+        std::printf("parse %.0f ms, text() %.1f ms (CPU), %zu records%s\n", textStart - parseStart,
+                    cpuMs() - textStart, document.records.size(), text == bytes ? "" : " (TEXT DIFFERS)");
+    }
     fs::remove_all(folder);
     return 0;
 }

@@ -152,6 +152,13 @@ LevelDocument LevelDocument::parse(const std::string& bytes) {
             keepSkipped(document.records, skippedOpen, text, end);
         }
     }
+    // Line ends that are all the document's own are not held per line: a
+    // big level holds a million of them.
+    for (LevelRecord& record : document.records) {
+        const bool usual = std::all_of(record.rawEnds.begin(), record.rawEnds.end(),
+                                       [&](const std::string& end) { return end == document.lineEnd; });
+        if (usual) std::vector<std::string>().swap(record.rawEnds);
+    }
     return document;
 }
 
@@ -210,7 +217,7 @@ void writeRecord(LineWriter& out, const LevelRecord& record, LevelDocument::Writ
     }
     const size_t start = out.bytes.size();
     const size_t count = record.fields.size() + 2;
-    const bool maybeAsRead = raw.size() == count && record.rawEnds.size() == count;
+    const bool maybeAsRead = raw.size() == count && (record.rawEnds.empty() || record.rawEnds.size() == count);
     for (int pass = maybeAsRead ? 0 : 1; pass < 2; ++pass) {
         out.bytes.resize(start);
         const bool keepEnds = pass == 0;
