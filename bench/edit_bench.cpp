@@ -20,8 +20,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <iostream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -54,7 +54,8 @@ std::string records(size_t bytes) {
         const std::string at = std::to_string(x) + "," + std::to_string(y);
         text += "cube\ncpos " + at + "\neoc\n";
         text += "horizontal\nhlength " + std::to_string(1 + i % 9) + "\nhpos " + at + "\neoh\n";
-        text += "words\nWwords Sign number " + std::to_string(i) + " on the long road\nwpos " + at + "\neog\n";
+        text +=
+            "words\nWwords Sign number " + std::to_string(i) + " on the long road\nwpos " + at + "\neog\n";
         text += "button\nbpos " + at + "\nbtime 60\nbtrigs 2\nptrig " + at + "\nptrig " +
                 std::to_string(x + 3) + "," + std::to_string(y) + "\neob\n";
         text += "moving\nmlength 3\nminvis 0\nmtriggers 1\nmpos " + at + "\neom\n";
@@ -133,7 +134,8 @@ int big(double megabytes) {
     write(script, EDIT_STEPS);
     std::printf("level: %.1f MB generated\n", static_cast<double>(fs::file_size(level)) / (1024 * 1024));
     const Timings timings = run(level, script);
-    std::printf("open (read, shown, first screen): %.0f ms (CPU %.0f ms)\n", timings.openMs, timings.openCpuMs);
+    std::printf("open (read, shown, first screen): %.0f ms (CPU %.0f ms)\n", timings.openMs,
+                timings.openCpuMs);
     std::istringstream steps(EDIT_STEPS);
     double worst = 0, worstCpu = 0;
     std::printf("  %-18s %8s %8s\n", "step", "wall ms", "CPU ms");
@@ -144,7 +146,8 @@ int big(double megabytes) {
         worst = std::max(worst, timings.stepMs[i]);
         worstCpu = std::max(worstCpu, timings.stepCpuMs[i]);
     }
-    std::printf("slowest answer: %.1f ms (CPU %.1f ms)\npeak memory: %ld MB\n", worst, worstCpu, peakKb() / 1024);
+    std::printf("slowest answer: %.1f ms (CPU %.1f ms)\npeak memory: %ld MB\n", worst, worstCpu,
+                peakKb() / 1024);
     {
         // After the editor, so as not to warm its memory: reading the level,
         // and writing it out once (as a save, a lint or a test-play does).

@@ -9,7 +9,8 @@ using E = EditAction;
 // A level of many cubes, with a button first that switches a wall placed last:
 // moving the wall retargets the button at the other end of the file.
 LevelDocument bigLevel(int cubes) {
-    std::string text = LevelDocument::empty().text() + "\nbutton\nbpos 2,20\nbtime 60\nbtrigs 1\nptrig 70,5\neob";
+    std::string text =
+        LevelDocument::empty().text() + "\nbutton\nbpos 2,20\nbtime 60\nbtrigs 1\nptrig 70,5\neob";
     for (int i = 0; i < cubes; ++i)
         text += "\ncube\ncpos " + std::to_string(1 + i % 70) + "," + std::to_string(1 + i % 15) + "\neoc";
     text += "\nmoving\nmlength 3\nminvis 0\nmtriggers 1\nmpos 70,5\neom";
@@ -29,9 +30,13 @@ TEST_F(EditorFixture, UndoStepsHoldOnlyWhatTheyChangedAndWalkBackEveryState) {
         {"lengthen", {act(E::MORE, 3)}, 1},
         {"move the switched wall", {act(E::SELECT_NEXT, -1), act(E::MOVE_BY, 1, 1)}, 2},
         {"delete a cube near the start", {act(E::CURSOR_AT, 5, 5), act(E::SELECT), act(E::DELETE)}, 2},
-        {"place and type a text", {act(E::CURSOR_AT, 10, 21), act(E::PLACE, 0, 0, "words"), act(E::TYPE, 0, 0, "Hi"),
-                                   act(E::ERASE), act(E::DESELECT)}, 1},
-        {"drag the text", {act(E::PRESS, 10, 21), act(E::DRAG, 12, 21), act(E::DRAG, 14, 20), act(E::RELEASE, 14, 20)}, 1},
+        {"place and type a text",
+         {act(E::CURSOR_AT, 10, 21), act(E::PLACE, 0, 0, "words"), act(E::TYPE, 0, 0, "Hi"), act(E::ERASE),
+          act(E::DESELECT)},
+         1},
+        {"drag the text",
+         {act(E::PRESS, 10, 21), act(E::DRAG, 12, 21), act(E::DRAG, 14, 20), act(E::RELEASE, 14, 20)},
+         1},
         {"move the spawn", {act(E::DESELECT), act(E::CURSOR_AT, 3, 3), act(E::PLACE, 0, 0, "spawn")}, 0},
     };
     for (int cubes : {200, 4000}) {
@@ -41,7 +46,8 @@ TEST_F(EditorFixture, UndoStepsHoldOnlyWhatTheyChangedAndWalkBackEveryState) {
         for (const Step& step : steps) {
             const size_t before = editor.recordsInHistory();
             for (const EditAction& action : step.actions) editor.apply(action);
-            EXPECT_LE(editor.recordsInHistory() - before, step.mostHeld) << step.what << ", " << cubes << " cubes";
+            EXPECT_LE(editor.recordsInHistory() - before, step.mostHeld)
+                << step.what << ", " << cubes << " cubes";
             EXPECT_NE(editor.document().text(), states.back()) << step.what;
             states.push_back(editor.document().text());
             revisions.push_back(editor.revision());
@@ -50,7 +56,8 @@ TEST_F(EditorFixture, UndoStepsHoldOnlyWhatTheyChangedAndWalkBackEveryState) {
         EXPECT_EQ(*Editor::valueOf(editor.document().records.front(), "ptrig"), "71,6");
         for (int i = static_cast<int>(states.size()) - 2; i >= 0; --i) {
             ASSERT_TRUE(editor.apply(act(E::UNDO)));
-            ASSERT_EQ(editor.document().text(), states[static_cast<size_t>(i)]) << "undo of " << steps[static_cast<size_t>(i)].what;
+            ASSERT_EQ(editor.document().text(), states[static_cast<size_t>(i)])
+                << "undo of " << steps[static_cast<size_t>(i)].what;
             EXPECT_EQ(editor.revision(), revisions[static_cast<size_t>(i)]);
         }
         EXPECT_FALSE(editor.modified());

@@ -1,5 +1,5 @@
-#include "EditorFixture.h"
 #include "LevelView.h"
+#include "EditorFixture.h"
 #include "ObjectArray.h"
 #include "WorldManager.h"
 
@@ -13,8 +13,9 @@ std::vector<std::string> world() {
     std::vector<std::string> held;
     const ql::ObjectArray& objects = ql::WorldManager::getInstance().liveObjects();
     for (int i = 0; i < objects.getCount(); ++i)
-        held.push_back(objects[i]->getType() + " " + std::to_string(static_cast<int>(objects[i]->getPosition().x)) +
-                       "," + std::to_string(static_cast<int>(objects[i]->getPosition().y)));
+        held.push_back(objects[i]->getType() + " " +
+                       std::to_string(static_cast<int>(objects[i]->getPosition().x)) + "," +
+                       std::to_string(static_cast<int>(objects[i]->getPosition().y)));
     return held;
 }
 
@@ -25,7 +26,8 @@ TEST_F(EditorFixture, TheViewOfABigLevelFillsTheWorldAsTheWholeTextDoes) {
     std::string text = LevelDocument::empty().text();
     for (int i = 0; i < ql::MAX_OBJECTS + 300; ++i)
         text += "\n" + std::string(i % 2 ? "cube\ncpos " : "horizontal\nhlength 2\nhpos ") +
-                std::to_string(1 + i % 75) + "," + std::to_string(1 + (i / 75) % 20) + (i % 2 ? "\neoc" : "\neoh");
+                std::to_string(1 + i % 75) + "," + std::to_string(1 + (i / 75) % 20) +
+                (i % 2 ? "\neoc" : "\neoh");
     const LevelDocument document = LevelDocument::parse(text);
     session.previewText(text);
     const std::vector<std::string> whole = world();

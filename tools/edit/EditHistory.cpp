@@ -69,7 +69,8 @@ bool EditHistory::lastChangedNothing(const LevelDocument& document) const {
         for (size_t j = 0; j < i; ++j)
             if (step.patches[j].at == patch.at) return false;
         for (int k = 0; k < patch.count; ++k)
-            if (!same(patch.removed[static_cast<size_t>(k)], document.records[static_cast<size_t>(patch.at + k)]))
+            if (!same(patch.removed[static_cast<size_t>(k)],
+                      document.records[static_cast<size_t>(patch.at + k)]))
                 return false;
     }
     return true;
