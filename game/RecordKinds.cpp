@@ -153,7 +153,7 @@ const std::vector<LevelRecordKind>& RecordKinds::builtIn() {
             .is(Kind::SWITCHED).is(Kind::IDLE_UNTIL_SWITCHED),
         Kind("spring", {{"sinten", REAL, "-1.0"}, {"spos", VECTOR, MIDDLE}}, "eosp", buildSpring)
             .shows("spring").adjusts("sinten").placedWith('J').is(Kind::LAUNCHES).is(Kind::MOVES_RIDERS),
-        Kind("belt", {{"binten", REAL, "0.5"}, {"bpos", VECTOR, MIDDLE}}, "eob", buildBelt)
+        Kind("belt", {{"binten", REAL, "0.05"}, {"bpos", VECTOR, MIDDLE}}, "eob", buildBelt)
             .shows(beltSprite).adjusts("binten").placedWith('T').is(Kind::MOVES_RIDERS),
         Kind("gun", {{"gdir", INTEGER, "1"}, {"gpos", VECTOR, MIDDLE}}, "eog", buildGun)
             .shows(gunSprite).placedWith('G').is(Kind::SHOOTS),

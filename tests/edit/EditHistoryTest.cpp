@@ -23,21 +23,40 @@ TEST_F(EditorFixture, UndoStepsHoldOnlyWhatTheyChangedAndWalkBackEveryState) {
     struct Step {
         const char* what;
         std::vector<EditAction> actions;
-        size_t mostHeld; ///< records the step may keep
+        size_t mostHeld;          ///< records the step may keep
+        size_t selectedAfterUndo; ///< items its undo selects again (0: not checked)
     };
     const std::vector<Step> steps = {
-        {"place", {act(E::CURSOR_AT, 40, 21), act(E::PLACE, 0, 0, "horizontal")}, 1},
-        {"lengthen", {act(E::MORE, 3)}, 1},
-        {"move the switched wall", {act(E::SELECT_NEXT, -1), act(E::MOVE_BY, 1, 1)}, 2},
-        {"delete a cube near the start", {act(E::CURSOR_AT, 5, 5), act(E::SELECT), act(E::DELETE)}, 2},
+        {"place", {act(E::CURSOR_AT, 40, 21), act(E::PLACE, 0, 0, "horizontal")}, 1, 0},
+        {"lengthen", {act(E::MORE, 3)}, 1, 0},
+        {"move the switched wall", {act(E::SELECT_NEXT, -1), act(E::MOVE_BY, 1, 1)}, 2, 0},
+        {"delete a cube near the start", {act(E::CURSOR_AT, 5, 5), act(E::SELECT), act(E::DELETE)}, 2, 0},
         {"place and type a text",
          {act(E::CURSOR_AT, 10, 21), act(E::PLACE, 0, 0, "words"), act(E::TYPE, 0, 0, "Hi"), act(E::ERASE),
           act(E::DESELECT)},
-         1},
+         1,
+         0},
         {"drag the text",
          {act(E::PRESS, 10, 21), act(E::DRAG, 12, 21), act(E::DRAG, 14, 20), act(E::RELEASE, 14, 20)},
-         1},
-        {"move the spawn", {act(E::DESELECT), act(E::CURSOR_AT, 3, 3), act(E::PLACE, 0, 0, "spawn")}, 0},
+         1,
+         0},
+        {"move the spawn", {act(E::DESELECT), act(E::CURSOR_AT, 3, 3), act(E::PLACE, 0, 0, "spawn")}, 0, 0},
+        // Several selected: the switched wall, the placed wall and the exit;
+        // the button at the file's start follows its wall.
+        {"move several",
+         {act(E::DESELECT), act(E::ADD_PRESS, 71, 6), act(E::ADD_PRESS, 40, 21), act(E::ADD_PRESS, 72, 18),
+          act(E::MOVE_BY, 1, 0)},
+         3,
+         3},
+        {"drag several",
+         {act(E::PRESS, 41, 21), act(E::DRAG, 43, 21), act(E::DRAG, 43, 20), act(E::RELEASE, 43, 20)},
+         3,
+         3},
+        {"copy and paste", {act(E::COPY), act(E::CURSOR_AT, 20, 7), act(E::PASTE)}, 0, 3},
+        {"duplicate", {act(E::DUPLICATE)}, 1, 2},
+        {"delete several", {act(E::DELETE)}, 3, 2},
+        {"place with a brush", {act(E::BRUSH, 0, 0, "cube"), act(E::PRESS, 50, 10), act(E::DESELECT)}, 1, 0},
+        {"type a setting", {act(E::SET_VALUE, 0, 0, "cpos 52,12")}, 1, 1},
     };
     for (int cubes : {200, 4000}) {
         Editor editor(bigLevel(cubes));
@@ -52,12 +71,15 @@ TEST_F(EditorFixture, UndoStepsHoldOnlyWhatTheyChangedAndWalkBackEveryState) {
             states.push_back(editor.document().text());
             revisions.push_back(editor.revision());
         }
-        // The button followed its wall, across the whole file.
-        EXPECT_EQ(*Editor::valueOf(editor.document().records.front(), "ptrig"), "71,6");
+        // The button followed its wall across the whole file, moved alone and with others.
+        EXPECT_EQ(*Editor::valueOf(editor.document().records.front(), "ptrig"), "74,5");
         for (int i = static_cast<int>(states.size()) - 2; i >= 0; --i) {
             ASSERT_TRUE(editor.apply(act(E::UNDO)));
-            ASSERT_EQ(editor.document().text(), states[static_cast<size_t>(i)])
-                << "undo of " << steps[static_cast<size_t>(i)].what;
+            const Step& undone = steps[static_cast<size_t>(i)];
+            ASSERT_EQ(editor.document().text(), states[static_cast<size_t>(i)]) << "undo of " << undone.what;
+            if (undone.selectedAfterUndo)
+                EXPECT_EQ(editor.selectedItems().size(), undone.selectedAfterUndo)
+                    << "undo of " << undone.what;
             EXPECT_EQ(editor.revision(), revisions[static_cast<size_t>(i)]);
         }
         EXPECT_FALSE(editor.modified());
@@ -93,6 +115,29 @@ TEST_F(EditorFixture, TheRevisionFollowsEveryChangeAndOnlyThose) {
     EXPECT_EQ(editor.revision(), start);
     EXPECT_EQ(editor.document().text(), bigLevel(3).text());
     EXPECT_TRUE(editor.modified()) << "the file holds the text as saved";
+}
+
+// Work taken back from a kept copy replaces the whole document, its header
+// too, as one step; undo brings back the document and the selection exactly.
+TEST_F(EditorFixture, AReplacedDocumentIsOneStepHeaderAndAll) {
+    const LevelDocument first = bigLevel(3);
+    LevelDocument other = bigLevel(1);
+    other.header[0] = "Another title";
+    other.spawn = ql::Vector(9, 9);
+    Editor editor(first);
+    apply(editor, {act(E::CURSOR_AT, 2, 20), act(E::SELECT)});
+    ASSERT_EQ(editor.selection(), 0);
+    editor.replaceDocument(other);
+    EXPECT_EQ(editor.document().text(), other.text());
+    EXPECT_EQ(editor.selection(), Editor::NONE);
+    EXPECT_TRUE(editor.modified());
+    ASSERT_TRUE(editor.apply(act(E::UNDO)));
+    EXPECT_EQ(editor.document().text(), first.text());
+    EXPECT_EQ(editor.selection(), 0);
+    EXPECT_FALSE(editor.modified());
+    ASSERT_TRUE(editor.apply(act(E::REDO)));
+    EXPECT_EQ(editor.document().text(), other.text());
+    EXPECT_FALSE(editor.canRedo());
 }
 
 } // namespace

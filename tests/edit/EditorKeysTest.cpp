@@ -34,6 +34,13 @@ sf::Event mouse(sf::Event::EventType type, int x, int y) {
     return event;
 }
 
+sf::Event rightPress(int x, int y) {
+    sf::Event event;
+    event.type = sf::Event::MouseButtonPressed;
+    event.mouseButton = {sf::Mouse::Right, x, y};
+    return event;
+}
+
 sf::Event moved(int x, int y) {
     sf::Event event;
     event.type = sf::Event::MouseMoved;
@@ -85,12 +92,21 @@ TEST(EditorKeys, EventsMapToTheirActionsAndCommandsInEachMode) {
         {"F1", key(K::F1), Editor::EDITING, false, expected(EditorKeys::HELP)},
         {"F5", key(K::F5), Editor::EDITING, true, expected(EditorKeys::PLAY)},
         {"F6", key(K::F6), Editor::PICKING, true, expected(EditorKeys::PLAY_HERE)},
+        {"F7", key(K::F7), Editor::EDITING, false, expected(EditorKeys::PROOF_DECLARATIONS)},
+        {"F8", key(K::F8), Editor::EDITING, true, expected(EditorKeys::PROOF_WATCH)},
         {"Escape with nothing selected quits", key(K::Escape), Editor::EDITING, false,
          expected(EditorKeys::QUIT)},
         {"Escape drops a selection", key(K::Escape), Editor::EDITING, true, expected(E::DESELECT)},
         {"Escape ends picking", key(K::Escape), Editor::PICKING, true, expected(E::DESELECT)},
         {"Enter selects", key(K::Enter), Editor::EDITING, false, expected(E::SELECT)},
         {"Enter picks while picking", key(K::Enter), Editor::PICKING, true, expected(E::PICK)},
+        {"Shift+Enter adds or takes out", key(K::Enter, false, true), Editor::EDITING, true,
+         expected(E::ADD_SELECT)},
+        {"Shift+Enter picks while picking", key(K::Enter, false, true), Editor::PICKING, true,
+         expected(E::PICK)},
+        {"Ctrl+C", key(K::C, true), Editor::EDITING, true, expected(E::COPY)},
+        {"Ctrl+V", key(K::V, true), Editor::EDITING, false, expected(E::PASTE)},
+        {"Ctrl+D", key(K::D, true), Editor::EDITING, true, expected(E::DUPLICATE)},
         {"Shift+Right", key(K::Right, false, true), Editor::EDITING, false, expected(E::CURSOR_BY, 5, 0)},
         {"Up", key(K::Up), Editor::EDITING, false, expected(E::CURSOR_BY, 0, -1)},
         {"Ctrl+Left moves the selection", key(K::Left, true), Editor::EDITING, true,
@@ -126,10 +142,37 @@ TEST(EditorKeys, EventsMapToTheirActionsAndCommandsInEachMode) {
          expected(E::RELEASE, 79, 23)},
         {"a move", moved(130, 70), Editor::EDITING, false, expected(E::CURSOR_AT, 10, 2)},
         {"a move while typing", moved(130, 70), Editor::TYPING, true, expected(EditorKeys::NOTHING)},
+        // The palette and the settings panel.
+        {"F3 shows the palette", key(K::F3), Editor::EDITING, false, expected(E::PALETTE)},
+        {"F4 opens the settings", key(K::F4), Editor::EDITING, true, expected(E::SETTINGS)},
+        {"right-click", rightPress(640, 400), Editor::EDITING, false, expected(E::RIGHT_PRESS, 50, 12)},
+        {"Down in the palette", key(K::Down), Editor::PALETTE, false, expected(E::PALETTE_MOVE, 1)},
+        {"Up in the palette", key(K::Up), Editor::PALETTE, false, expected(E::PALETTE_MOVE, -1)},
+        {"Enter picks from the palette", key(K::Enter), Editor::PALETTE, false, expected(E::PALETTE_PICK)},
+        {"Escape closes the palette", key(K::Escape), Editor::PALETTE, false, expected(E::DESELECT)},
+        {"a kind's letter in the palette", key(K::H), Editor::PALETTE, false, expected(EditorKeys::NOTHING)},
+        {"a click in the palette", mouse(sf::Event::MouseButtonPressed, 640, 400), Editor::PALETTE, false,
+         expected(E::PRESS, 50, 12)},
+        {"a digit typed in the settings", text('7'), Editor::SETTINGS, true, expected(E::TYPE, 0, 0, "7")},
+        {"its key press does nothing", key(K::Num7), Editor::SETTINGS, true, expected(EditorKeys::NOTHING)},
+        {"a letter key in the settings", key(K::H), Editor::SETTINGS, true, expected(EditorKeys::NOTHING)},
+        {"Tab: the next field", key(K::Tab), Editor::SETTINGS, true, expected(E::FIELD, 1)},
+        {"Shift+Tab: the one before", key(K::Tab, false, true), Editor::SETTINGS, true, expected(E::FIELD, -1)},
+        {"Up: the one before", key(K::Up), Editor::SETTINGS, true, expected(E::FIELD, -1)},
+        {"Enter applies", key(K::Enter), Editor::SETTINGS, true, expected(E::APPLY)},
+        {"Escape cancels", key(K::Escape), Editor::SETTINGS, true, expected(E::DESELECT)},
+        {"Backspace erases a figure", key(K::BackSpace), Editor::SETTINGS, true, expected(E::ERASE)},
+        {"Ctrl+S while typing settings", key(K::S, true), Editor::SETTINGS, true, expected(EditorKeys::NOTHING)},
     };
     for (const auto& item : cases)
         EXPECT_EQ(show(EditorKeys::fromEvent(item.event, item.mode, item.selection)), item.result)
             << item.what;
+    // A press with Shift held adds or takes out; while picking it picks.
+    const sf::Event press = mouse(sf::Event::MouseButtonPressed, 640, 400);
+    EXPECT_EQ(show(EditorKeys::fromEvent(press, Editor::EDITING, true, false, true)),
+              expected(E::ADD_PRESS, 50, 12));
+    EXPECT_EQ(show(EditorKeys::fromEvent(press, Editor::PICKING, true, false, true)),
+              expected(E::PRESS, 50, 12));
     // With the button held, a move drags, in every mode.
     for (Editor::Mode mode : {Editor::EDITING, Editor::PICKING, Editor::TYPING})
         EXPECT_EQ(show(EditorKeys::fromEvent(moved(130, 70), mode, true, true)), expected(E::DRAG, 10, 2));

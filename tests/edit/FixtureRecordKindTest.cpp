@@ -100,11 +100,14 @@ TEST_F(FixtureRecordKind, APlacedLampLoadsLintsCleanAndShowsInThePreview) {
     Session session;
     ASSERT_NE(ql::ResourceManager::getInstance().getSprite("lamp"), nullptr);
     session.previewLevel("lit.txt");
+    // The new level's template walls, and one lamp.
     const ql::ObjectArray& built = LevelParser::getInstance().levelObjects;
-    ASSERT_EQ(built.getCount(), 1);
-    ASSERT_EQ(built[0]->getType(), "Lamp");
-    EXPECT_EQ(built[0]->getPosition(), ql::Vector(30, 10));
-    EXPECT_EQ(static_cast<Lamp*>(built[0])->glow, 3);
+    std::vector<Lamp*> lamps;
+    for (int i = 0; i < built.getCount(); ++i)
+        if (built[i]->getType() == "Lamp") lamps.push_back(static_cast<Lamp*>(built[i]));
+    ASSERT_EQ(lamps.size(), 1u);
+    EXPECT_EQ(lamps[0]->getPosition(), ql::Vector(30, 10));
+    EXPECT_EQ(lamps[0]->glow, 3);
     for (const std::string& line : testsupport::logMessages()) {
         EXPECT_EQ(line.find(LevelGrammar::UNKNOWN_LINE), std::string::npos) << line;
         EXPECT_EQ(line.find(LevelGrammar::NO_END_RECORD), std::string::npos) << line;
@@ -117,8 +120,10 @@ TEST_F(FixtureRecordKind, APlacedLampLoadsLintsCleanAndShowsInThePreview) {
     EXPECT_EQ(LevelPreview::headerDifference(bytes, rows), 0);
 
     const LevelDocument document = LevelDocument::parse(bytes);
-    ASSERT_EQ(document.records.size(), 1u);
-    EXPECT_TRUE(document.records[0].understood) << document.records[0].note;
+    // After the template's three walls.
+    ASSERT_EQ(document.records.size(), 4u);
+    EXPECT_EQ(document.records[3].keyword, "lamp");
+    EXPECT_TRUE(document.records[3].understood) << document.records[3].note;
     const std::vector<LintProblem> clean = LevelDocumentFile::lint(document, session, "lit.txt");
     EXPECT_TRUE(clean.empty()) << show(clean);
 

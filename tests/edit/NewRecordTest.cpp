@@ -9,6 +9,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -37,6 +43,43 @@ TEST_F(EditorFixture, EveryKindsNewRecordLoadsAsOneVisibleObject) {
     for (const std::string& line : testsupport::logMessages())
         for (const std::string& complaint : complaints)
             EXPECT_EQ(line.find(complaint), std::string::npos) << line;
+}
+
+} // namespace
+
+namespace {
+
+// The amount a new record starts with (a belt's strength, a button's time,
+// a wall's length) is one the shipped levels use: within the range of the
+// magnitudes their records of the kind hold. A new belt at 0.5 carried the
+// player several cells a frame where the levels use 0.04 to 0.3.
+TEST(NewRecord, EveryKindsStartingAmountIsInTheRangeTheShippedLevelsUse) {
+    std::map<std::string, std::vector<double>> used; // tag: magnitudes seen
+    for (const auto& entry : std::filesystem::directory_iterator(QUILLON_SOURCE_DIR "/Resources/levels")) {
+        if (entry.path().extension() != ".txt") continue;
+        std::ifstream file(entry.path());
+        std::string tag;
+        double value;
+        for (std::string line; std::getline(file, line);) {
+            std::istringstream words(line);
+            if (words >> tag >> value && words.eof()) used[tag].push_back(std::fabs(value));
+        }
+    }
+    int checked = 0;
+    for (const LevelRecordKind& kind : LevelGrammar::records()) {
+        if (!*kind.amountTag) continue;
+        const auto seen = used.find(kind.amountTag);
+        if (seen == used.end()) continue;
+        SCOPED_TRACE(std::string(kind.keyword) + " " + kind.amountTag);
+        const std::string* text = LevelRecord::make(kind.keyword).value(kind.amountTag);
+        ASSERT_NE(text, nullptr);
+        const double initial = std::fabs(std::stod(*text));
+        EXPECT_GE(initial, *std::min_element(seen->second.begin(), seen->second.end()));
+        EXPECT_LE(initial, *std::max_element(seen->second.begin(), seen->second.end()));
+        ++checked;
+    }
+    // Belts, springs, buttons, walls and platforms are all in the shipped levels.
+    EXPECT_GE(checked, 6);
 }
 
 } // namespace

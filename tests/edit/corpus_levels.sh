@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # quillon-edit on every level of the fuzz corpus (broken, huge, odd): each
 # opens, takes a round of edits (select, change, move, delete, undo, redo,
-# a text, a drag) and saves, with no crash (the sanitizer build shows no
-# report on them either).
+# a text, a drag, a box's group moved, copied, pasted, duplicated, a brush from
+# the palette, typed settings) and saves, with no crash (the sanitizer build
+# shows no report on them either).
 # Usage (from the repository root): corpus_levels.sh <quillon-edit>
 set -u
 edit="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
@@ -33,6 +34,32 @@ deselect
 press 40 12
 drag 42 13
 release
+box 0 0 79 23
+move 1 0
+copy
+at 0 0
+paste
+duplicate
+delete
+undo
+palette
+palette-move 3
+palette-pick
+press 30 10
+deselect
+right-click 30 10
+field 1
+type 7
+erase
+type -3,4
+apply
+deselect
+right-click 0 0
+press 50 5
+next
+settings
+set Wwords hello
+deselect
 save
 yes
 STEPS

@@ -2,9 +2,11 @@
 # quillon-edit in a real window under Xvfb: it opens and draws the level,
 # a click selects a button and marks the walls it switches, F1 shows the
 # help, F5 test-plays in the same window and a clean run is offered as the
-# proof, Escape asks about unsaved changes and quits, a save over a level
-# changed on disk asks (Escape cancels, N saves beside). The editor's screen
-# is read from its --picture file (the cells it drew, as text).
+# proof, Shift+click and a box select several and Ctrl+C, Ctrl+V, Ctrl+D
+# copy, paste and duplicate them, Escape asks about unsaved changes and
+# quits, a save over a level changed on disk asks (Escape cancels, N saves
+# beside). The editor's screen is read from its --picture file (the cells
+# it drew, as text).
 # Usage: edit_window.sh <quillon-edit> <quillon-replay> <source dir> [folder for a screenshot]
 set -uo pipefail
 # shellcheck source=../support/game_data.sh
@@ -107,10 +109,68 @@ screen_shows "f 0 wait" || fail "the test-play does not wait for a key"
 xdotool keydown d
 screen_shows "Clean run" 60 || { xdotool keyup d; fail "no proof offered"; }
 xdotool keyup d
+# An answer counts from a moment after the question appeared.
+sleep 0.6
 xdotool key y
 screen_shows "proof saved" || fail "the proof was not saved"
 [ -f Resources/levels/replays/Door.replay ] || fail "no replay file"
+
+echo "-- stepping the play with N into the exit: the Ns that follow do not decline the proof"
+xdotool key F5
+screen_shows "f 0 wait" || fail "the second test-play does not wait for a key"
+xdotool keydown d
+xdotool key p
+offered=""
+for _ in $(seq 1 400); do
+    grep -qF "Clean run" screen.txt && offered=yes && break
+    xdotool key n
+done
+# The author's last steps, as the question appears: none of them answers it.
+xdotool key n n
+xdotool keyup d
+if [ -z "$offered" ]; then
+    grep -qF "proof not saved" screen.txt && fail "an N pressed as the question appeared declined the proof"
+    fail "stepping with N did not reach the proof offer"
+fi
+sleep 0.6
+screen_shows "Save the proof" 1 || fail "an N pressed as the question appeared answered it"
+xdotool key y
+screen_shows "exists already" || fail "the second proof did not ask before overwriting"
+sleep 0.6
+xdotool key y
+screen_shows "proof saved" || fail "the second proof was not saved"
 "$replay" Resources/levels/replays/Door.replay > replayed 2>&1 || fail "the proof does not replay: $(cat replayed)"
+
+echo "-- Shift+click adds the door to the button; Ctrl+C, Ctrl+V pastes both at the pointer"
+click 21 21
+screen_shows "button @20,21" || fail "the button is not selected again"
+# Shift stays down until the click is seen: the editor asks the keyboard then.
+xdotool keydown shift
+click 40 19
+screen_shows "2 selected" || { xdotool keyup shift; fail "Shift+click did not add the door"; }
+xdotool keyup shift
+xdotool key ctrl+c
+screen_shows "copied 2 records" || fail "Ctrl+C did not copy"
+# The pair's top-left (the door's top, the button's left: 20,17) goes to 2,10.
+xdotool mousemove --window "$window" $((2 * 128 / 10 + 6)) $((10 * 32 + 16))
+screen_shows "| 2,10" || fail "the cursor did not follow the pointer"
+xdotool key ctrl+v
+screen_shows "pasted 2 records" || fail "Ctrl+V did not paste"
+# Row 14 shows the pasted button at column 2, row 10 the pasted door at 22.
+screen_row() { sed -n "$(($1 + 1))p" screen.txt; }
+[ "$(screen_row 14 | cut -c3-5)" = "_n_" ] || fail "no pasted button at 2,14"
+[ "$(screen_row 10 | cut -c23)" = "#" ] || fail "no pasted door at 22,10"
+
+echo "-- a box dragged from an empty cell selects the pasted pair; Ctrl+D duplicates it"
+xdotool key Escape
+screen_shows "nothing selected" || fail "Escape kept the pair selected"
+xdotool mousemove --window "$window" $((1 * 128 / 10 + 6)) $((8 * 32 + 16)) mousedown 1 \
+    mousemove --window "$window" $((12 * 128 / 10 + 6)) $((12 * 32 + 16)) \
+    mousemove --window "$window" $((25 * 128 / 10 + 6)) $((15 * 32 + 16)) mouseup 1
+screen_shows "2 selected" || fail "the box did not select the pair"
+xdotool key ctrl+d
+screen_shows "duplicated 2 records" || fail "Ctrl+D did not duplicate"
+[ "$(screen_row 15 | cut -c4-6)" = "_n_" ] || fail "no duplicated button at 3,15"
 
 echo "-- a change, then Escape asks; no quits without saving"
 click 60 5
@@ -139,11 +199,13 @@ grep -q "stopped by signal 15; the unsaved level is kept in" edit.out || fail "n
 kept="$(ls Resources/levels/Door.txt.unsaved-* 2>/dev/null | head -n1)"
 [ -n "$kept" ] && grep -qx "cpos 60,5" "$kept" || fail "the unsaved level was not kept with its cube"
 cmp -s Resources/levels/Door.txt door.orig || fail "the level changed on SIGTERM"
-rm -f Resources/levels/Door.txt.unsaved-*
 
 echo "-- the level changed on disk: Ctrl+S asks; Esc keeps the file, N saves beside it"
 rm -f screen.txt
 start_editor third
+screen_shows "Ctrl+R takes it back" && screen_shows "kept in $kept" ||
+    fail "opening the level does not mention the kept copy"
+rm -f Resources/levels/Door.txt.unsaved-*
 click 50 5
 xdotool key c
 screen_shows "*cube" || fail "the third cube is not placed"
@@ -166,6 +228,20 @@ grep -qx "cpos 70,3" "Resources/levels/Door (2).txt" && fail "the level saved be
 # Saved: Escape drops the selection, a second quits without a question.
 xdotool key Escape
 screen_shows "nothing selected" || fail "Escape kept the cube selected"
+echo "-- Ctrl+Shift+S saves under a typed name; Ctrl+O opens a level by name"
+xdotool key ctrl+shift+s
+screen_shows "Save the level as" || fail "Ctrl+Shift+S did not ask for a name"
+xdotool key --repeat 60 BackSpace
+xdotool type "Resources/levels/Copy.txt"
+screen_shows "Resources/levels/Copy.txt_" || fail "the typed name is not shown"
+xdotool key Return
+screen_shows "saved Resources/levels/Copy.txt" || fail "save as did not save"
+grep -qx "cpos 50,5" Resources/levels/Copy.txt || fail "the level saved as lacks its cube"
+xdotool key ctrl+o
+screen_shows "Open the level" || fail "Ctrl+O did not ask for a name"
+xdotool type "Door.txt"
+xdotool key Return
+screen_shows "opened Resources/levels/Door.txt" || fail "Ctrl+O did not open the level"
 xdotool key Escape
 wait_for_end "$edit_pid" || fail "the editor did not quit after saving beside"
 status=$exit_status

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# quillon-edit without a window, driven by scripts: the scripted edit writes
-# exactly the committed fixture, and a scripted test-play of it offers a
+# quillon-edit without a window, driven by scripts: the scripted edits write
+# exactly the committed fixtures, and a scripted test-play of the door offers a
 # proof that quillon-replay accepts, which is never overwritten unasked.
 # Usage (from the repository root): scripted_edit.sh <quillon-edit> <quillon-replay>
 set -u
@@ -22,6 +22,11 @@ fail() {
 echo "-- the scripted edit writes the fixture"
 "$edit" --script "$data/door.script" "$work/door.txt" > "$work/out" 2>&1 || fail "door.script: $(cat "$work/out")"
 cmp "$work/door.txt" "$data/door.txt" || fail "door.txt differs from the fixture"
+
+echo "-- several selected, copied, pasted, duplicated and moved: the fixture"
+cp "$data/door.txt" "$work/group.txt"
+"$edit" --script "$data/group.script" "$work/group.txt" > "$work/out" 2>&1 || fail "group.script: $(cat "$work/out")"
+cmp "$work/group.txt" "$data/group.txt" || fail "group.txt differs from the fixture: $(diff "$work/group.txt" "$data/group.txt" | head -n 6)"
 
 echo "-- a scripted test-play offers the proof; it replays"
 # A folder laid out as the game's, with a replays folder of its own.

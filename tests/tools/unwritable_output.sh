@@ -31,6 +31,7 @@ cases=(
     "explore --jobs|quillon-explore --windows --budget 2000 --out $work/out --jobs 2 tests/data/explore/pit.replay tests/data/explore/button-clean.replay"
     "soak|quillon-soak --frames 50 --root ."
     "collisions|quillon-collisions --search scan --level-frames 1 --soak-frames 0"
+    "physics|quillon-physics"
 )
 for case in "${cases[@]}"; do
     name="${case%%|*}"

@@ -15,13 +15,15 @@ bool EditHistory::same(const LevelRecord& a, const LevelRecord& b) {
     return true;
 }
 
-void EditHistory::open(const LevelDocument& document, int selected, long long revision, bool clearsRedo) {
+void EditHistory::open(const LevelDocument& document, int selected, const std::vector<int>& group,
+                       long long revision, bool clearsRedo) {
     Step step;
     step.revision = revision;
     step.spawn = document.spawn;
     step.exit = document.exit;
     step.selected = selected;
-    undoSteps.push_back(step);
+    step.group = group;
+    undoSteps.push_back(std::move(step));
     if (clearsRedo) redoSteps.clear();
 }
 
@@ -57,9 +59,38 @@ void EditHistory::erase(LevelDocument& document, int index) {
     document.records.erase(document.records.begin() + index);
 }
 
+void EditHistory::erase(LevelDocument& document, const std::vector<int>& ascending) {
+    std::vector<LevelRecord>& records = document.records;
+    std::vector<Patch>& patches = undoSteps.back().patches;
+    for (auto index = ascending.rbegin(); index != ascending.rend(); ++index) {
+        Patch patch;
+        patch.at = *index;
+        patch.removed.push_back(std::move(records[static_cast<size_t>(*index)]));
+        patches.push_back(std::move(patch));
+    }
+    size_t to = 0, next = 0;
+    for (size_t from = 0; from < records.size(); ++from) {
+        if (next < ascending.size() && static_cast<size_t>(ascending[next]) == from) {
+            ++next;
+            continue;
+        }
+        // Never moved onto itself: a record moved from is left empty.
+        if (to != from) records[to] = std::move(records[from]);
+        ++to;
+    }
+    records.resize(to);
+}
+
+void EditHistory::replace(LevelDocument& document, LevelDocument other) {
+    Step& step = undoSteps.back();
+    step.whole.reset(new LevelDocument(std::move(document)));
+    document = std::move(other);
+}
+
 bool EditHistory::lastChangedNothing(const LevelDocument& document) const {
     if (undoSteps.empty()) return false;
     const Step& step = undoSteps.back();
+    if (step.whole) return false;
     if (!(step.spawn == document.spawn) || !(step.exit == document.exit)) return false;
     // Patches at different places, none adding or removing: each is compared
     // with what stands there now. Anything else counts as a change.
@@ -83,11 +114,18 @@ bool EditHistory::close(const LevelDocument& document, long long& revision) {
     return false;
 }
 
-void EditHistory::swap(Step& step, LevelDocument& document, int& selected, long long& revision) {
+void EditHistory::swap(Step& step, LevelDocument& document, int& selected, std::vector<int>& group,
+                       long long& revision) {
+    std::swap(step.selected, selected);
+    std::swap(step.group, group);
+    std::swap(step.revision, revision);
+    if (step.whole) {
+        // The spawn and the exit travel with their document.
+        std::swap(*step.whole, document);
+        return;
+    }
     std::swap(step.spawn, document.spawn);
     std::swap(step.exit, document.exit);
-    std::swap(step.selected, selected);
-    std::swap(step.revision, revision);
     // Backwards, so that each patch finds the records as it left them; the
     // patches then run forwards to swap them in again.
     std::reverse(step.patches.begin(), step.patches.end());
@@ -108,26 +146,28 @@ void EditHistory::swap(Step& step, LevelDocument& document, int& selected, long 
     }
 }
 
-bool EditHistory::undo(LevelDocument& document, int& selected, long long& revision) {
+bool EditHistory::undo(LevelDocument& document, int& selected, std::vector<int>& group, long long& revision) {
     if (undoSteps.empty()) return false;
     redoSteps.push_back(std::move(undoSteps.back()));
     undoSteps.pop_back();
-    swap(redoSteps.back(), document, selected, revision);
+    swap(redoSteps.back(), document, selected, group, revision);
     return true;
 }
 
-bool EditHistory::redo(LevelDocument& document, int& selected, long long& revision) {
+bool EditHistory::redo(LevelDocument& document, int& selected, std::vector<int>& group, long long& revision) {
     if (redoSteps.empty()) return false;
     undoSteps.push_back(std::move(redoSteps.back()));
     redoSteps.pop_back();
-    swap(undoSteps.back(), document, selected, revision);
+    swap(undoSteps.back(), document, selected, group, revision);
     return true;
 }
 
 size_t EditHistory::recordsHeld() const {
     size_t held = 0;
     for (const std::vector<Step>* steps : {&undoSteps, &redoSteps})
-        for (const Step& step : *steps)
+        for (const Step& step : *steps) {
             for (const Patch& patch : step.patches) held += patch.removed.size();
+            if (step.whole) held += step.whole->records.size();
+        }
     return held;
 }

@@ -3,6 +3,7 @@
 
 #include "LevelDocument.h"
 
+#include <memory>
 #include <vector>
 
 /// Undo and redo for the editor, one step per change. A step keeps only what
@@ -15,16 +16,24 @@
 /// step is open (after open, before the next close or open).
 class EditHistory {
 public:
-    /// Opens a step: the document, selection and revision as they stand now
-    /// are what its undo brings back. clearsRedo: the redo steps go at once
-    /// (a drag clears them only when it ends changed: keep).
-    void open(const LevelDocument& document, int selected, long long revision, bool clearsRedo = true);
+    /// Opens a step: the document, selection (selected, and group when
+    /// several are) and revision as they stand now are what its undo brings
+    /// back. clearsRedo: the redo steps go at once (a drag clears them only
+    /// when it ends changed: keep).
+    void open(const LevelDocument& document, int selected, const std::vector<int>& group, long long revision,
+              bool clearsRedo = true);
     /// Record index is about to change in place.
     LevelRecord& touch(LevelDocument& document, int index);
     /// Adds a record at the end.
     void append(LevelDocument& document, const LevelRecord& record);
     /// Removes record index.
     void erase(LevelDocument& document, int index);
+    /// Removes these records (ascending, each once) in one pass over the
+    /// document; undone as erasing them one by one from the back would be.
+    void erase(LevelDocument& document, const std::vector<int>& ascending);
+    /// The whole document becomes other (header and all), as the open
+    /// step's only change: the step holds the document it replaced.
+    void replace(LevelDocument& document, LevelDocument other);
     /// Drops the last step when it changed nothing, putting its revision
     /// back; false then.
     bool close(const LevelDocument& document, long long& revision);
@@ -34,9 +43,9 @@ public:
     bool lastChangedNothing(const LevelDocument& document) const;
 
     /// The last step undone, or the last undone step redone; false when
-    /// there is none. selected and revision swap with the step's.
-    bool undo(LevelDocument& document, int& selected, long long& revision);
-    bool redo(LevelDocument& document, int& selected, long long& revision);
+    /// there is none. selected, group and revision swap with the step's.
+    bool undo(LevelDocument& document, int& selected, std::vector<int>& group, long long& revision);
+    bool redo(LevelDocument& document, int& selected, std::vector<int>& group, long long& revision);
 
     bool canUndo() const { return !undoSteps.empty(); }
     bool canRedo() const { return !redoSteps.empty(); }
@@ -56,12 +65,16 @@ private:
     struct Step {
         ql::Vector spawn, exit;
         int selected = -1;
+        std::vector<int> group;
         long long revision = 0;
         std::vector<Patch> patches;
+        /// Set by replace: the document as a whole, swapped instead of patches.
+        std::unique_ptr<LevelDocument> whole;
     };
 
     /// Puts the step's state back into the document, keeping what it replaces in the step.
-    static void swap(Step& step, LevelDocument& document, int& selected, long long& revision);
+    static void swap(Step& step, LevelDocument& document, int& selected, std::vector<int>& group,
+                     long long& revision);
 
     std::vector<Step> undoSteps;
     std::vector<Step> redoSteps;

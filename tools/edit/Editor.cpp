@@ -45,6 +45,7 @@ bool Editor::apply(const EditAction& action) {
     if (dragOpen && action.type != EditAction::DRAG && action.type != EditAction::RELEASE) {
         endDragStep();
         dragSelected = selected;
+        dragGroup = group;
     }
     const bool done = perform(action);
     // What changed nothing is no step to undo (a text being typed is one
@@ -55,6 +56,8 @@ bool Editor::apply(const EditAction& action) {
 
 bool Editor::perform(const EditAction& action) {
     note.clear();
+    bool done = false;
+    if ((current == PALETTE || current == SETTINGS) && inPanel(action, done)) return done;
     if (current == TYPING) {
         // Typing takes every key; only these end or change it.
         switch (action.type) {
@@ -62,9 +65,14 @@ bool Editor::perform(const EditAction& action) {
         case EditAction::ERASE: return erase();
         case EditAction::DESELECT: current = EDITING; return true;
         case EditAction::PRESS: current = EDITING; break;
+        case EditAction::RIGHT_PRESS: current = EDITING; break;
         default: return fail("typing: Enter or Escape ends the text");
         }
     }
+    // Several selected, the clipboard, and what a group changes the meaning of.
+    bool handled = false;
+    const bool groupDone = performOnGroup(action, handled);
+    if (handled) return groupDone;
     switch (action.type) {
     case EditAction::CURSOR_BY:
         setCursor(static_cast<long long>(cursorColumn) + action.x, static_cast<long long>(cursorRow) + action.y);
@@ -93,6 +101,22 @@ bool Editor::perform(const EditAction& action) {
     case EditAction::PRESS: return press(action.x, action.y);
     case EditAction::DRAG: return drag(action.x, action.y);
     case EditAction::RELEASE: return release();
+    case EditAction::ADD_SELECT: return addSelect();
+    case EditAction::ADD_PRESS: setCursor(action.x, action.y); return addSelect();
+    case EditAction::BOX_SELECT: return boxSelect(action.x, action.y, action.toX, action.toY);
+    case EditAction::COPY: return copy();
+    case EditAction::PASTE: return paste();
+    case EditAction::DUPLICATE: return duplicate();
+    // The palette, the brush and the settings panel (EditorPanels.cpp).
+    case EditAction::PALETTE: return togglePalette();
+    case EditAction::PALETTE_MOVE:
+    case EditAction::PALETTE_PICK: return fail("the palette is not open: F3 opens it");
+    case EditAction::BRUSH: return setBrush(action.text);
+    case EditAction::RIGHT_PRESS: return rightPress(action.x, action.y);
+    case EditAction::SETTINGS: return openSettings();
+    case EditAction::FIELD:
+    case EditAction::APPLY: return fail("no settings open: F4 or a right-click opens them");
+    case EditAction::SET_VALUE: return setValue(action.text);
     }
     return false;
 }
@@ -107,12 +131,23 @@ void Editor::setCursor(long long x, long long y) {
     cursorRow = static_cast<int>(std::min<long long>(std::max<long long>(y, 0), ql::GRID_ROWS - 1));
 }
 
+void Editor::replaceDocument(LevelDocument other) {
+    // A step of its own holding the document replaced (header and all).
+    history.open(doc, selected, group, revisionNow);
+    history.replace(doc, std::move(other));
+    changing();
+    selected = NONE;
+    group.clear();
+    current = EDITING;
+    note.clear();
+}
+
 void Editor::remember() {
     if (!joining) {
-        history.open(doc, selected, revisionNow);
+        history.open(doc, selected, group, revisionNow);
     } else if (!dragOpen) {
         // The redo steps stay until the drag ends changed.
-        history.open(doc, dragSelected, revisionNow, false);
+        history.open(doc, dragSelected, dragGroup, revisionNow, false);
         dragOpen = true;
     }
     if (selectedRecord()) history.touch(doc, selected);
@@ -239,6 +274,11 @@ bool Editor::deselect() {
         current = EDITING;
         return true;
     }
+    // The brush goes first, the selection after it.
+    if (!brushKind.empty()) {
+        brushKind.clear();
+        return true;
+    }
     if (selected == NONE) return fail("nothing selected");
     selected = NONE;
     return true;
@@ -315,13 +355,13 @@ bool Editor::moveBy(int dx, int dy) {
 }
 
 bool Editor::undo() {
-    if (!history.undo(doc, selected, revisionNow)) return fail("nothing to undo");
+    if (!history.undo(doc, selected, group, revisionNow)) return fail("nothing to undo");
     current = EDITING;
     return true;
 }
 
 bool Editor::redo() {
-    if (!history.redo(doc, selected, revisionNow)) return fail("nothing to redo");
+    if (!history.redo(doc, selected, group, revisionNow)) return fail("nothing to redo");
     current = EDITING;
     return true;
 }

@@ -10,10 +10,11 @@
 #include <vector>
 
 /// The level editor without its window: a document, a cursor cell, a
-/// selection, undo and redo, picking a button's triggers, typing a words
-/// record's text and mouse drags. Driven by EditActions, so tests and
-/// scripts edit exactly as the keyboard and mouse do. Every change to the
-/// document is one undo step (a drag is one step from press to release).
+/// selection (one thing or several), a clipboard, undo and redo, picking a
+/// button's triggers, typing a words record's text and mouse drags. Driven
+/// by EditActions, so tests and scripts edit exactly as the keyboard and
+/// mouse do. Every change to the document is one undo step (a drag is one
+/// step from press to release).
 class Editor {
 public:
     /// Selection values other than a record index.
@@ -21,7 +22,9 @@ public:
     static constexpr int SPAWN = -2;
     static constexpr int EXIT = -3;
 
-    enum Mode { EDITING, PICKING, TYPING };
+    /// PALETTE: the palette of kinds shows; SETTINGS: the selection's
+    /// settings panel takes the keys.
+    enum Mode { EDITING, PICKING, TYPING, PALETTE, SETTINGS };
 
     explicit Editor(LevelDocument document);
 
@@ -53,6 +56,9 @@ public:
         doc.header = header;
         markSaved();
     }
+    /// The whole document replaced (work taken back from a kept copy), as
+    /// one undo step; nothing stays selected.
+    void replaceDocument(LevelDocument other);
     bool canUndo() const { return history.canUndo(); }
     bool canRedo() const { return history.canRedo(); }
 
@@ -85,8 +91,29 @@ public:
     /// or the record is not understood.
     static bool positionOf(const LevelRecord& record, int& x, int& y);
 
+    /// Every selected item, records in the order they joined, SPAWN, EXIT:
+    /// several after Shift+click or a box, else the one selection() names
+    /// (with several, selection() is the last to join). Empty when none.
+    std::vector<int> selectedItems() const;
+    /// The box being dragged from an empty cell; false while none is.
+    bool selectionBox(CellArea& box) const;
+    // The palette, the brush and the settings panel (EditorPanels.cpp).
+
+    /// One of the settings panel's values as typed so far.
+    struct Field {
+        std::string tag;
+        std::string text;
+    };
+    /// The kind a click places ("spawn", "exit" or a keyword); empty for none.
+    const std::string& brush() const { return brushKind; }
+    /// The palette's highlighted entry (an index of EditorPalette::entries()).
+    int paletteChoice() const { return paletteIndex; }
+    /// The settings panel's fields and the one being typed.
+    const std::vector<Field>& fields() const { return settingsFields; }
+    int fieldChoice() const { return fieldIndex; }
+
 private:
-    enum Drag { NO_DRAG, MOVING, LENGTH, LEFT_END, RIGHT_END };
+    enum Drag { NO_DRAG, MOVING, LENGTH, LEFT_END, RIGHT_END, BOX };
 
     bool perform(const EditAction& action);
     bool place(const std::string& what);
@@ -109,6 +136,28 @@ private:
     bool press(int x, int y);
     bool drag(int x, int y);
     bool release();
+
+    // Several selected, and the clipboard (EditorGroup.cpp).
+    /// The record moved by (dx, dy): its position and a patrol's limits;
+    /// false, the record unchanged, when it has no position or a number
+    /// would leave the int range.
+    static bool shifted(LevelRecord& record, int dx, int dy);
+    /// What several selected, or a single selection replacing them, make of
+    /// an action; handled false when the usual handling applies.
+    bool performOnGroup(const EditAction& action, bool& handled);
+    void setSelection(const std::vector<int>& items);
+    bool addSelect();
+    bool boxSelect(int x1, int y1, int x2, int y2);
+    bool removeGroup();
+    bool moveGroup(int dx, int dy);
+    bool copy();
+    bool paste();
+    bool duplicate();
+    /// Copies of records moved by (dx, dy) appended and selected (one undo
+    /// step); a button's trigger naming a copied switched record names its copy.
+    bool pasteRecords(const std::vector<LevelRecord>& records, int dx, int dy, const std::string& what);
+    /// The selected records that can be copied, in file order.
+    std::vector<int> copiableSelection() const;
 
     /// Opens the step of a change (a drag's moves join the one its first
     /// move opened), keeping the selected record as it is.
@@ -140,6 +189,30 @@ private:
     Mode current = EDITING;
     std::string note;
 
+    /// Two or more selected items (selected is the last), else empty.
+    std::vector<int> group;
+    std::vector<LevelRecord> clipboard;
+    int clipboardX = 0; ///< the copied records' top-left cell
+    int clipboardY = 0;
+    // The palette, the brush and the settings panel (EditorPanels.cpp).
+    /// Actions the open palette or settings panel take; false to go on
+    /// with the action as usual (the panel closed by then, if it should be).
+    bool inPanel(const EditAction& action, bool& done);
+    bool inPalette(const EditAction& action, bool& done);
+    bool inSettings(const EditAction& action, bool& done);
+    bool togglePalette();
+    bool setBrush(const std::string& what);
+    bool rightPress(int x, int y);
+    bool openSettings();
+    bool applySettings();
+    bool setValue(const std::string& tagAndValue);
+    std::string brushKind;
+    int paletteIndex = 0;
+    std::vector<Field> settingsFields;
+    int fieldIndex = 0;
+    /// The field was just entered: the first character typed replaces its text.
+    bool fieldFresh = false;
+
     Drag dragging = NO_DRAG;
     /// A drag's step is open: its moves join it until the release.
     bool dragOpen = false;
@@ -147,6 +220,7 @@ private:
     bool joining = false;
     /// The selection before the press: what undoing the drag brings back.
     int dragSelected = NONE;
+    std::vector<int> dragGroup;
     int dragX = 0;
     int dragY = 0;
 };

@@ -6,13 +6,20 @@
 #include "EditorOverlay.h"
 #include "GameManager.h"
 #include "LevelDocumentFile.h"
+#include "LevelGrammar.h"
+#include "LevelParser.h"
 #include "NameLimit.h"
+#include "ProofDeclarations.h"
 #include "ProofFile.h"
+#include "QuestionKeys.h"
+#include "RecordValues.h"
 #include "RegularFile.h"
+#include "RestingPlace.h"
 #include "SpriteCheck.h"
 #include "StatusLine.h"
 #include "StopSignal.h"
 
+#include <SFML/System/Clock.hpp>
 #include <SFML/System/Sleep.hpp>
 
 #include <iostream>
@@ -59,13 +66,9 @@ int EditorApp::run() {
     }
 
     std::string error;
-    if (LevelDocumentFile::load(options.level, loaded, error)) {
-        onDisk = FileStamp::of(options.level);
-        message = "opened " + options.level;
-    } else if (error == "no such file") {
-        loaded = LevelDocument::empty();
-        message = "new level " + options.level + " (not saved yet)";
-    } else {
+    LevelDocument document;
+    bool fresh = false;
+    if (!readLevel(options.level, document, fresh, error)) {
         // Nothing is written for a level that cannot be read.
         std::cerr << "quillon-edit: " << options.level << ": " << error << "\n";
         return BAD_INPUT;
@@ -86,20 +89,9 @@ int EditorApp::run() {
         std::cerr << "quillon-edit: " << problem << "\n";
         return BAD_INPUT;
     }
-    view.reset(new LevelView(*session, options.level));
     keeper.reset(new StopKeeper(options.level));
     // Moved, not copied: a big level is held once.
-    editor.reset(new Editor(std::move(loaded)));
-    loaded = LevelDocument();
-    if (error == "no such file") editor->markSaved(); // nothing to lose yet
-    changed();
-    for (const LevelRecord& record : editor->document().records)
-        if (!record.understood) {
-            message = "some records are not understood: kept as they are (PgDn shows them)";
-            break;
-        }
-    if (!editor->document().hasBody)
-        message = "line 25 is not \"eol\": the game loads nothing of this file; it is kept as it stands";
+    startEditing(options.level, std::move(document), fresh);
     return options.script.empty() ? runWindow() : runScript(steps);
 }
 
@@ -127,10 +119,36 @@ void EditorApp::reload() {
 void EditorApp::apply(const EditAction& action) {
     // The keeper's writer reads the document only between changes.
     std::lock_guard<std::mutex> still(keeper->changing());
+    placeWhereItRests(action);
     if (!editor->apply(action) && script) {
         std::cerr << "quillon-edit: line " << script->steps[nextStep - 1].line << ": " << editor->message() << "\n";
         ++failures;
     }
+}
+
+void EditorApp::placeWhereItRests(const EditAction& action) {
+    if (action.type != EditAction::PLACE || editor->mode() != Editor::EDITING) return;
+    const LevelRecordKind* kind = LevelGrammar::find(action.text);
+    const bool player = action.text == "spawn";
+    if (!player && !(kind && kind->has(LevelRecordKind::FALLS))) return;
+    const int x = editor->cursorX(), y = editor->cursorY();
+    CellArea box;
+    if (player) {
+        box = RecordShape::ofSpawn(ql::Vector(static_cast<float>(x), static_cast<float>(y)));
+    } else {
+        LevelRecord record = LevelRecord::make(action.text);
+        record.set(Editor::positionTag(action.text), RecordValues::cellText(x, y));
+        box = RecordShape::of(record);
+    }
+    // The player is in the world at the old spawn: not in its own way.
+    const int row = RestingPlace::rowFor(box, player ? &LevelParser::getInstance().player : nullptr);
+    if (row == y) return;
+    editor->apply(EditAction::make(EditAction::CURSOR_AT, x, row));
+    const std::string what = player ? std::string("the spawn") : std::string("the ") + kind->name;
+    const int up = y - row;
+    say(what + " placed " + (up == 1 ? "one row" : std::to_string(up) + " rows") + " up, at " +
+        std::to_string(x) + "," + std::to_string(row) +
+        ": at the cursor it would touch something solid, and touching counts as colliding (stuck)");
 }
 
 void EditorApp::changed() {
@@ -147,6 +165,7 @@ void EditorApp::lintIfDue() {
 void EditorApp::draw(const std::vector<std::string>& box) {
     // Never an earlier text's problems: none until the lint has run.
     static const std::vector<LintProblem> notYet;
+    static const std::vector<LintMarks::Mark> noMarks;
     std::string status = StatusLine::text(*editor, view->linted() ? view->problems() : notYet);
     if (!view->linted()) status += " | lint running";
     if (editor->message().empty() && !message.empty()) {
@@ -155,7 +174,11 @@ void EditorApp::draw(const std::vector<std::string>& box) {
                  std::to_string(editor->cursorY());
     }
     // A still frame: the level as loaded, no step, sprites not animated.
-    session->setOverlay([&](ql::DisplayManager&) { EditorOverlay::draw(*editor, status, help, box); });
+    session->setOverlay([&](ql::DisplayManager&) {
+        EditorOverlay::drawLintMarks(*editor, view->linted() ? view->marks() : noMarks);
+        EditorOverlay::draw(*editor, status, help, box);
+        if (proofMarks) proofMarks();
+    });
     session->showStill();
     session->setOverlay(nullptr);
     writePicture();
@@ -199,6 +222,15 @@ int EditorApp::runScript(const EditorScript& steps) {
             if (!save()) ++failures;
             break;
         case EditorScript::Step::QUIT: quit(); break;
+        case EditorScript::Step::SAVE_AS:
+            if (!saveAs(step.file)) ++failures;
+            break;
+        case EditorScript::Step::OPEN:
+            if (!open(step.file)) ++failures;
+            break;
+        case EditorScript::Step::TAKE_BACK:
+            if (!takeBack()) ++failures;
+            break;
         case EditorScript::Step::PLAY:
         case EditorScript::Step::PLAY_HERE: {
             ReplayFile keys;
@@ -211,6 +243,28 @@ int EditorApp::runScript(const EditorScript& steps) {
             testPlay(step.kind == EditorScript::Step::PLAY_HERE, &keys);
             break;
         }
+        // The proof's steps.
+        case EditorScript::Step::DECLARATIONS: listDeclarations(); break;
+        case EditorScript::Step::DECLARE:
+        case EditorScript::Step::TRAP_OK:
+        case EditorScript::Step::DECLARATION_CHANGE:
+        case EditorScript::Step::DECLARATION_REMOVE: {
+            const std::vector<int>& n = step.numbers;
+            const bool done =
+                step.kind == EditorScript::Step::DECLARE ? declare(ADD, 0, step.text)
+                : step.kind == EditorScript::Step::TRAP_OK
+                    ? declare(ADD, 0, ProofDeclarations::trapOk(n[0], n[1], n[2], n[3], step.text))
+                : n[0] < 1 ? (say("proof unchanged: declarations count from 1"), false)
+                : step.kind == EditorScript::Step::DECLARATION_CHANGE
+                    ? declare(CHANGE, static_cast<size_t>(n[0] - 1), step.text)
+                    : declare(REMOVE, static_cast<size_t>(n[0] - 1), "");
+            if (!done) {
+                std::cerr << "quillon-edit: " << where << message << "\n";
+                ++failures;
+            }
+            break;
+        }
+        case EditorScript::Step::WATCH_PROOF: watchProof(); break;
         default: std::cerr << "quillon-edit: " << where << "no question to answer\n"; ++failures;
         }
     }
@@ -218,7 +272,7 @@ int EditorApp::runScript(const EditorScript& steps) {
     return failures ? STEP_FAILED : 0;
 }
 
-EditorApp::Answer EditorApp::ask(std::vector<std::string> lines, bool cancellable) {
+EditorApp::Answer EditorApp::ask(std::vector<std::string> lines, bool cancellable, bool deliberate) {
     if (script) {
         for (const std::string& line : lines) std::cout << line << "\n";
         if (nextStep < script->steps.size()) {
@@ -236,19 +290,26 @@ EditorApp::Answer EditorApp::ask(std::vector<std::string> lines, bool cancellabl
         std::cout << "(no answer in the script: no)\n";
         return cancellable ? CANCEL : NO;
     }
+    // What was typed before the question was on screen is not its answer.
+    sf::RenderWindow* window = ql::DisplayManager::getInstance().getWindow();
+    sf::Event event;
+    while (window && window->pollEvent(event)) {
+        if (event.type == sf::Event::Closed) return cancellable ? CANCEL : NO;
+    }
+    QuestionKeys keys(QuestionKeys::heldNow(), deliberate ? REACTION_MS : 0);
     lines.push_back("");
     lines.push_back(cancellable ? "Y yes   N no   Esc cancel" : "Y yes   N no");
     draw(lines);
-    sf::Event event;
+    const sf::Clock shown;
     while (nextEvent(event)) {
         if (event.type == sf::Event::Closed) return cancellable ? CANCEL : NO;
-        if (event.type != sf::Event::KeyPressed) {
-            draw(lines);
-            continue;
+        switch (keys.read(event, shown.getElapsedTime().asMilliseconds())) {
+        case QuestionKeys::YES: return YES;
+        case QuestionKeys::NO: return NO;
+        case QuestionKeys::CANCEL: return cancellable ? CANCEL : NO;
+        case QuestionKeys::NONE: break;
         }
-        if (event.key.code == sf::Keyboard::Y) return YES;
-        if (event.key.code == sf::Keyboard::N) return NO;
-        if (event.key.code == sf::Keyboard::Escape) return cancellable ? CANCEL : NO;
+        if (event.type != sf::Event::KeyPressed) draw(lines);
     }
     return cancellable ? CANCEL : NO;
 }
@@ -285,6 +346,7 @@ bool EditorApp::save() {
         return false;
     }
     std::string error;
+    const FileStamp before = FileStamp::of(target);
     const bool saved = LevelDocumentFile::save(target, editor->document(), *session, error);
     if (saved && target != options.level) {
         // The author's version lives on under its new name; the other file stays theirs.
@@ -305,6 +367,8 @@ bool EditorApp::save() {
             editor->markSaved();
         }
         publish();
+        // A save that changed the level tells at once whether its proof still wins.
+        if (!before.exists || FileStamp::of(options.level).hash != before.hash) judgeProof();
     } else {
         std::cerr << "quillon-edit: " << options.level << ": not saved: " << error << "\n";
         say("NOT SAVED: " + error + " (the file on disk is as it was)");

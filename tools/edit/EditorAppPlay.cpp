@@ -15,10 +15,10 @@ void EditorApp::testPlay(bool fromCursor, const ReplayFile* keys) {
     play.levelText = editor->document().text();
     play.startAtCell = fromCursor;
     play.start = ql::Vector(static_cast<float>(editor->cursorX()), static_cast<float>(editor->cursorY()));
-    // The proof names the level as the author opened it: the hash is of the
-    // body, the same in memory as in the saved file.
-    play.proofLevel = options.level;
-    play.replayPath = ProofFile::replayPathFor(options.level);
+    // The proof names the level so that quillon-replay finds it (ProofPath):
+    // the hash is of the body, the same in memory as in the saved file.
+    play.proofLevel = proofPath().level;
+    play.replayPath = proofPath().replay;
     // The editor's own handling of signals stays: the keeper's.
     play.catchSignals = false;
 
@@ -91,11 +91,11 @@ void EditorApp::testPlay(bool fromCursor, const ReplayFile* keys) {
 }
 
 void EditorApp::offerProof(TestPlay::Result& result) {
-    const std::string path = ProofFile::replayPathFor(options.level);
+    const std::string path = proofPath().replay;
     std::vector<std::string> lines = {"Clean run: the exit reached with no death.",
                                       "Save the proof as " + path + "?"};
     if (editor->modified()) lines.push_back("(the level has unsaved changes: it is saved first)");
-    if (ask(lines, false) != YES) {
+    if (ask(lines, false, true) != YES) {
         say("proof not saved");
         return;
     }
@@ -104,9 +104,14 @@ void EditorApp::offerProof(TestPlay::Result& result) {
         return;
     }
     std::string error;
+    if (!makeProofFolder(path)) {
+        say("PROOF NOT SAVED: its folder cannot be made for " + path);
+        draw();
+        return;
+    }
     ProofFile::Saved saved = ProofFile::save(path, result.proof, false, error);
     if (saved == ProofFile::EXISTS) {
-        if (ask({path + " exists already.", "Overwrite it with this run?"}, false) != YES) {
+        if (ask({path + " exists already.", "Overwrite it with this run?"}, false, true) != YES) {
             say("proof not saved: " + path + " kept");
             return;
         }

@@ -3,11 +3,23 @@
 #include "AtomicFile.h"
 #include "DisplayManager.h"
 #include "EditorKeys.h"
+#include "NameLimit.h"
 #include "StopSignal.h"
 
 #include <SFML/System/Sleep.hpp>
 
 #include <iostream>
+#include <unistd.h>
+
+namespace {
+
+// Where typed paths start from, as the author sees it.
+std::string workingFolder() {
+    char buffer[4096];
+    return getcwd(buffer, sizeof buffer) ? buffer : "the working folder";
+}
+
+} // namespace
 
 namespace {
 
@@ -65,7 +77,7 @@ void EditorApp::handle(const sf::Event& event) {
     if (event.type == sf::Event::KeyPressed) {
         // A key's character follows its press: the one that started typing
         // (W places a text) must not be typed as well.
-        swallowText = editor->mode() != Editor::TYPING;
+        swallowText = editor->mode() != Editor::TYPING && editor->mode() != Editor::SETTINGS;
     }
     if (event.type == sf::Event::TextEntered && swallowText) return;
     // Escape closes the help before it does anything else.
@@ -76,8 +88,13 @@ void EditorApp::handle(const sf::Event& event) {
     if ((event.type == sf::Event::MouseButtonPressed || event.type == sf::Event::MouseButtonReleased) &&
         event.mouseButton.button == sf::Mouse::Left)
         mouseDown = event.type == sf::Event::MouseButtonPressed;
-    const EditorKeys::Result result =
-        EditorKeys::fromEvent(event, editor->mode(), editor->selection() != Editor::NONE, mouseDown);
+    // The mouse event does not say whether Shift is held: the keyboard does.
+    const bool shift = event.type == sf::Event::MouseButtonPressed &&
+                       (sf::Keyboard::isKeyPressed(sf::Keyboard::LShift) ||
+                        sf::Keyboard::isKeyPressed(sf::Keyboard::RShift));
+    // A brush, like a selection, is something Escape steps back from before quitting.
+    const bool held = editor->selection() != Editor::NONE || !editor->brush().empty();
+    const EditorKeys::Result result = EditorKeys::fromEvent(event, editor->mode(), held, mouseDown, shift);
     switch (result.command) {
     case EditorKeys::NOTHING: return;
     case EditorKeys::ACTION: {
@@ -89,9 +106,24 @@ void EditorApp::handle(const sf::Event& event) {
         return;
     }
     case EditorKeys::SAVE: save(); return;
+    case EditorKeys::SAVE_AS: {
+        const std::string name = askName("Save the level as (a path from " + workingFolder() + "):", options.level);
+        if (!name.empty()) saveAs(name);
+        return;
+    }
+    case EditorKeys::OPEN: {
+        const std::string folder = NameLimit::folderOf(options.level);
+        const std::string name = askName("Open the level (a path from " + workingFolder() + "; a new name starts a new level):",
+                                         options.level.find('/') == std::string::npos ? "" : folder + "/");
+        if (!name.empty()) open(name);
+        return;
+    }
+    case EditorKeys::TAKE_BACK: takeBack(); return;
     case EditorKeys::HELP: help = !help; return;
     case EditorKeys::QUIT: quit(); return;
     case EditorKeys::PLAY: testPlay(false); return;
     case EditorKeys::PLAY_HERE: testPlay(true); return;
+    case EditorKeys::PROOF_DECLARATIONS: proofView(); return;
+    case EditorKeys::PROOF_WATCH: watchProof(); return;
     }
 }

@@ -60,6 +60,40 @@ EditorKeys::Result typing(const sf::Event& event) {
     }
 }
 
+// The palette's keys: arrows move its highlight, Enter picks, Escape or F3 closes.
+EditorKeys::Result palette(const sf::Event::KeyEvent& key) {
+    switch (key.code) {
+    case sf::Keyboard::Up:
+    case sf::Keyboard::Left: return action(EditAction::PALETTE_MOVE, -1);
+    case sf::Keyboard::Down:
+    case sf::Keyboard::Right: return action(EditAction::PALETTE_MOVE, 1);
+    case sf::Keyboard::Enter: return action(EditAction::PALETTE_PICK);
+    case sf::Keyboard::Escape: return action(EditAction::DESELECT);
+    case sf::Keyboard::F3: return action(EditAction::PALETTE);
+    default: return EditorKeys::Result();
+    }
+}
+
+// The settings panel's keys: characters are typed into the field, Tab and
+// the arrows go from field to field, Enter applies, Escape cancels.
+EditorKeys::Result settings(const sf::Event& event) {
+    if (event.type == sf::Event::TextEntered) {
+        const sf::Uint32 c = event.text.unicode;
+        if (c >= 32 && c < 127) return action(EditAction::TYPE, 0, 0, std::string(1, static_cast<char>(c)));
+        return EditorKeys::Result();
+    }
+    if (event.type != sf::Event::KeyPressed) return EditorKeys::Result();
+    switch (event.key.code) {
+    case sf::Keyboard::Tab: return action(EditAction::FIELD, event.key.shift ? -1 : 1);
+    case sf::Keyboard::Down: return action(EditAction::FIELD, 1);
+    case sf::Keyboard::Up: return action(EditAction::FIELD, -1);
+    case sf::Keyboard::BackSpace: return action(EditAction::ERASE);
+    case sf::Keyboard::Enter: return action(EditAction::APPLY);
+    case sf::Keyboard::Escape: return action(EditAction::DESELECT);
+    default: return EditorKeys::Result();
+    }
+}
+
 EditorKeys::Result arrow(const sf::Event::KeyEvent& key, int dx, int dy) {
     if (key.control) return action(EditAction::MOVE_BY, dx, dy);
     const int step = key.shift ? 5 : 1;
@@ -68,10 +102,15 @@ EditorKeys::Result arrow(const sf::Event::KeyEvent& key, int dx, int dy) {
 
 EditorKeys::Result withControl(const sf::Event::KeyEvent& key) {
     switch (key.code) {
-    case sf::Keyboard::S: return command(EditorKeys::SAVE);
+    case sf::Keyboard::S: return command(key.shift ? EditorKeys::SAVE_AS : EditorKeys::SAVE);
+    case sf::Keyboard::O: return command(EditorKeys::OPEN);
+    case sf::Keyboard::R: return command(EditorKeys::TAKE_BACK);
     case sf::Keyboard::Q: return command(EditorKeys::QUIT);
     case sf::Keyboard::Z: return action(key.shift ? EditAction::REDO : EditAction::UNDO);
     case sf::Keyboard::Y: return action(EditAction::REDO);
+    case sf::Keyboard::C: return action(EditAction::COPY);
+    case sf::Keyboard::V: return action(EditAction::PASTE);
+    case sf::Keyboard::D: return action(EditAction::DUPLICATE);
     // By 10 with Ctrl: Shift cannot mean it, "+" is Shift+= on many layouts.
     case sf::Keyboard::Equal:
     case sf::Keyboard::Add: return action(EditAction::MORE, 10);
@@ -84,11 +123,16 @@ EditorKeys::Result withControl(const sf::Event::KeyEvent& key) {
 } // namespace
 
 EditorKeys::Result EditorKeys::fromEvent(const sf::Event& event, Editor::Mode mode, bool selection,
-                                         bool mouseDown) {
+                                         bool mouseDown, bool shift) {
     switch (event.type) {
     case sf::Event::Closed: return command(QUIT);
     case sf::Event::MouseButtonPressed:
+        // A right-click opens the settings of what is there.
+        if (event.mouseButton.button == sf::Mouse::Right)
+            return action(EditAction::RIGHT_PRESS, cellAt(event.mouseButton.x, event.mouseButton.y));
         if (event.mouseButton.button != sf::Mouse::Left) return Result();
+        if (shift && mode == Editor::EDITING)
+            return action(EditAction::ADD_PRESS, cellAt(event.mouseButton.x, event.mouseButton.y));
         return action(EditAction::PRESS, cellAt(event.mouseButton.x, event.mouseButton.y));
     case sf::Event::MouseButtonReleased:
         if (event.mouseButton.button != sf::Mouse::Left) return Result();
@@ -100,7 +144,9 @@ EditorKeys::Result EditorKeys::fromEvent(const sf::Event& event, Editor::Mode mo
     default: break;
     }
     if (mode == Editor::TYPING) return typing(event);
+    if (mode == Editor::SETTINGS) return settings(event);
     if (event.type != sf::Event::KeyPressed) return Result();
+    if (mode == Editor::PALETTE) return palette(event.key);
 
     const sf::Event::KeyEvent& key = event.key;
     switch (key.code) {
@@ -109,14 +155,21 @@ EditorKeys::Result EditorKeys::fromEvent(const sf::Event& event, Editor::Mode mo
     case sf::Keyboard::Up: return arrow(key, 0, -1);
     case sf::Keyboard::Down: return arrow(key, 0, 1);
     case sf::Keyboard::F1: return command(HELP);
+    case sf::Keyboard::F3: return action(EditAction::PALETTE);
+    case sf::Keyboard::F4: return action(EditAction::SETTINGS);
     case sf::Keyboard::F5: return command(PLAY);
     case sf::Keyboard::F6: return command(PLAY_HERE);
+    // The proof's own keys.
+    case sf::Keyboard::F7: return command(PROOF_DECLARATIONS);
+    case sf::Keyboard::F8: return command(PROOF_WATCH);
     default: break;
     }
     if (key.control) return withControl(key);
 
     switch (key.code) {
-    case sf::Keyboard::Enter: return action(mode == Editor::PICKING ? EditAction::PICK : EditAction::SELECT);
+    case sf::Keyboard::Enter:
+        if (mode == Editor::PICKING) return action(EditAction::PICK);
+        return action(key.shift ? EditAction::ADD_SELECT : EditAction::SELECT);
     case sf::Keyboard::PageDown: return action(EditAction::SELECT_NEXT, 1);
     case sf::Keyboard::PageUp: return action(EditAction::SELECT_NEXT, -1);
     case sf::Keyboard::Delete:
@@ -149,15 +202,20 @@ EditorKeys::Result EditorKeys::fromEvent(const sf::Event& event, Editor::Mode mo
 }
 
 std::vector<EditorKeys::Binding> EditorKeys::bindings() {
-    // Two columns on the help screen: keys up to 14 characters, the rest up to 25.
+    // Two columns on the help screen: keys up to 14 characters, the rest up
+    // to 25; 20 rows under the title, so related keys share a line.
     std::vector<Binding> bindings = {
         {"Arrows, mouse", "cursor (Shift: 5 cells)"},
         {"Enter, click", "select what is there"},
         {"PgDn PgUp", "next/previous record"},
+        {"Shift+Enter", "add/remove (Shift+click)"},
+        {"drag on empty", "box: select what is in it"},
         {"Ctrl+arrows", "move the selection"},
         {"drag", "move; wall end: length"},
         {"Del Backspace", "delete the selection"},
         {"Escape", "step back; at last quit"},
+        {"F3", "palette (or right-click)"},
+        {"F4 right-click", "type its settings"},
     };
     for (const LevelRecordKind& kind : LevelGrammar::records()) {
         if (!kind.editorKey) continue;
@@ -167,20 +225,21 @@ std::vector<EditorKeys::Binding> EditorKeys::bindings() {
     }
     const std::vector<Binding> rest = {
         {"S X", "spawn/exit at the cursor"},
-        {"+ = -", "length/time/strength (Shift or not)"},
+        {"+ = -", "length/time/strength"},
         {"Ctrl + -", "the same by 10"},
-        {"R", "direction: spike/gun/belt"},
-        {"I O", "moving: invisible/once"},
+        {"R I O", "turn; moving: invis/once"},
         {"Tab", "pick a button's triggers"},
         {"[ ]", "two-way limits; drag < >"},
         {"F2", "edit a text"},
+        {"Ctrl+C Ctrl+V", "copy/paste (Ctrl+D: both)"},
         {"Ctrl+Z Ctrl+Y", "undo/redo"},
-        {"Ctrl+S", "save (lint asks first)"},
+        {"Ctrl+S", "save; with Shift: save as"},
+        {"Ctrl+O Ctrl+R", "open; take back kept copy"},
         {"F5 F6", "play from spawn/cursor"},
         {"in play", "game keys; Esc back"},
         {"  P N F2", "pause/step/author line"},
-        {"F1", "this help"},
-        {"Ctrl+Q", "quit (asks if unsaved)"},
+        {"F7 F8", "proof: declare; watch it"},
+        {"F1 Ctrl+Q", "this help; quit"},
     };
     bindings.insert(bindings.end(), rest.begin(), rest.end());
     return bindings;

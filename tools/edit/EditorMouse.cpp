@@ -5,8 +5,9 @@
 #include <algorithm>
 
 // The mouse: a press selects and starts a drag, which moves the selection,
-// stretches a wall from its far end or moves a two-way enemy's limit; the
-// whole drag is one undo step.
+// stretches a wall from its far end or moves a two-way enemy's limit, or
+// from an empty cell draws a box that selects what lies in it; the whole
+// drag is one undo step.
 
 int Editor::lengthHandle(int x, int y) const {
     const LevelRecord* record = selectedRecord();
@@ -32,24 +33,35 @@ bool Editor::press(int x, int y) {
     setCursor(x, y);
     dragging = NO_DRAG;
     if (current == PICKING) return pick();
+    // With a brush, each click places one more of its kind.
+    if (!brushKind.empty()) return place(brushKind);
     dragSelected = selected;
+    dragGroup = group;
     dragX = cursorColumn;
     dragY = cursorRow;
     int left, right, row;
-    if (limitsOfSelection(left, right, row) && cursorRow == row &&
+    if (group.empty() && limitsOfSelection(left, right, row) && cursorRow == row &&
         (cursorColumn == left || cursorColumn == right)) {
         dragging = cursorColumn == left ? LEFT_END : RIGHT_END;
         return true;
     }
-    if (lengthHandle(cursorColumn, cursorRow)) {
+    if (group.empty() && lengthHandle(cursorColumn, cursorRow)) {
         dragging = LENGTH;
         return true;
     }
     const std::vector<int> items = itemsAt(cursorColumn, cursorRow);
     if (items.empty()) {
-        selected = NONE;
+        // From an empty cell the drag is a box: what lies in it is selected.
+        setSelection({});
+        dragging = BOX;
         return true;
     }
+    // A press on one of several selected keeps them all, to drag them whole.
+    if (std::find_first_of(items.begin(), items.end(), group.begin(), group.end()) != items.end()) {
+        dragging = MOVING;
+        return true;
+    }
+    group.clear();
     // A press on the selection keeps it, so that it can be dragged.
     if (std::find(items.begin(), items.end(), selected) == items.end()) selected = items.front();
     if (selected >= 0 && !doc.records[selected].understood) return true;
@@ -60,6 +72,7 @@ bool Editor::press(int x, int y) {
 bool Editor::drag(int x, int y) {
     setCursor(x, y);
     if (dragging == NO_DRAG) return false;
+    if (dragging == BOX) return true;
     if (dragging == LEFT_END || dragging == RIGHT_END) {
         int px, py;
         positionOf(*selectedRecord(), px, py);
@@ -84,7 +97,10 @@ bool Editor::drag(int x, int y) {
     if (dx == 0 && dy == 0) return false;
     // Moved without an undo step of its own: the whole drag is one.
     joining = true;
-    moveBy(dx, dy);
+    if (group.empty())
+        moveBy(dx, dy);
+    else
+        moveGroup(dx, dy);
     joining = false;
     setCursor(x, y);
     dragX = cursorColumn;
@@ -94,6 +110,10 @@ bool Editor::drag(int x, int y) {
 
 bool Editor::release() {
     if (dragging == NO_DRAG) return false;
+    if (dragging == BOX) {
+        dragging = NO_DRAG;
+        return boxSelect(dragX, dragY, cursorColumn, cursorRow);
+    }
     dragging = NO_DRAG;
     return dragOpen && endDragStep();
 }

@@ -3,6 +3,9 @@
 #include "CellGrid.h"
 #include "DisplayManager.h"
 #include "EditorKeys.h"
+#include "EditorPalette.h"
+#include "LintMarks.h"
+#include "SettingsPanel.h"
 
 #include <SFML/Graphics/RectangleShape.hpp>
 
@@ -151,7 +154,17 @@ void EditorOverlay::draw(const Editor& editor, const std::string& status, bool h
         if (record.understood && hidden && *hidden == "1") recolor(editor.boxOf(i), HIDDEN, ':');
     }
     for (int switched : editor.switchedBySelection()) recolor(editor.boxOf(switched), SWITCHED, ':');
-    if (editor.selection() != Editor::NONE) recolor(editor.boxOf(editor.selection()), SELECTED, ' ');
+    for (int item : editor.selectedItems()) recolor(editor.boxOf(item), SELECTED, ' ');
+    CellArea dragged;
+    if (editor.selectionBox(dragged)) {
+        // The box being dragged: its edges dotted where nothing is drawn.
+        const CellArea& d = dragged;
+        const CellArea edges[] = {{d.x, d.y, d.width, 1},
+                                  {d.x, d.y + d.height - 1, d.width, 1},
+                                  {d.x, d.y, 1, d.height},
+                                  {d.x + d.width - 1, d.y, 1, d.height}};
+        for (const CellArea& edge : edges) recolor(edge, CURSOR, '.');
+    }
     int left, right, row;
     if (editor.limitsOfSelection(left, right, row)) {
         text(left, row, "<", CURSOR);
@@ -169,6 +182,9 @@ void EditorOverlay::draw(const Editor& editor, const std::string& status, bool h
     blank(0, statusTop, ql::GRID_COLUMNS, rows);
     for (int i = 0; i < rows; ++i) text(0, statusTop + i, statusRows[i], ql::WHITE);
 
+    if (editor.mode() == Editor::PALETTE) drawPalette(editor);
+    if (editor.mode() == Editor::SETTINGS) drawSettings(editor);
+
     if (help) {
         const std::vector<std::string> lines = helpLines();
         const int height = static_cast<int>(lines.size()) + 2;
@@ -184,4 +200,68 @@ void EditorOverlay::draw(const Editor& editor, const std::string& status, bool h
         blank(2, top - 1, BOX_WIDTH + 4, height + 2);
         for (int i = 0; i < height; ++i) text(4, top + i, lines[i], i == 0 ? ql::YELLOW : ql::WHITE);
     }
+}
+
+// The lint's marks, the palette and the settings panel.
+
+void EditorOverlay::drawLintMarks(const Editor& editor, const std::vector<LintMarks::Mark>& marks) {
+    for (const LintMarks::Mark& mark : marks) {
+        const CellArea box = editor.boxOf(mark.item);
+        const int color = mark.note ? NOTE : PROBLEM;
+        const long long bottom = std::min<long long>(static_cast<long long>(box.y) + box.height, ql::GRID_ROWS);
+        const long long right = std::min<long long>(static_cast<long long>(box.x) + box.width, ql::GRID_COLUMNS);
+        bool drew = false;
+        for (int r = std::max(box.y, 0); r < bottom; ++r)
+            for (int c = std::max(box.x, 0); c < right; ++c)
+                if (drawnAt(c, r) != ' ') {
+                    display().drawCell(ql::Vector(c, r), drawnAt(c, r), color);
+                    drew = true;
+                }
+        // Nothing of it shows (an empty text, a spike pointing nowhere): its place is marked.
+        const bool onScreen = box.x >= 0 && box.x < ql::GRID_COLUMNS && box.y >= 0 && box.y < ql::GRID_ROWS;
+        if (!drew && onScreen) display().drawCell(ql::Vector(box.x, box.y), '!', color);
+    }
+}
+
+void EditorOverlay::drawPalette(const Editor& editor) {
+    const std::vector<EditorPalette::Entry> entries = EditorPalette::entries();
+    const int left = EditorPalette::LEFT;
+    // As many as the screen holds (EditorPalette::entryAt finds no more).
+    const int shown = std::min(static_cast<int>(entries.size()), EditorPalette::ROOM);
+    blank(left - 1, EditorPalette::TOP, EditorPalette::WIDTH + 1, shown + 1);
+    text(left, EditorPalette::TOP, EditorPalette::TITLE, ql::YELLOW);
+    for (int i = 0; i < shown; ++i) {
+        const EditorPalette::Entry& entry = entries[i];
+        const int row = EditorPalette::rowOf(i);
+        const bool chosen = i == editor.paletteChoice();
+        if (chosen) text(left, row, ">", ql::YELLOW);
+        if (entry.letter) text(left + 1, row, std::string(1, entry.letter), ql::CYAN);
+        text(left + 3, row, std::string(1, entry.glyph), entry.color);
+        text(left + 5, row, entry.name.substr(0, EditorPalette::WIDTH - 5), chosen ? ql::YELLOW : ql::WHITE);
+    }
+}
+
+void EditorOverlay::drawSettings(const Editor& editor) {
+    const std::vector<Editor::Field>& fields = editor.fields();
+    const int left = SettingsPanel::LEFT, count = static_cast<int>(fields.size());
+    blank(left - 1, SettingsPanel::TOP, SettingsPanel::WIDTH + 2, count + 2);
+    const int selected = editor.selection();
+    const std::string what = selected == Editor::SPAWN  ? "spawn"
+                             : selected == Editor::EXIT ? "exit"
+                                                        : editor.document().records[selected].keyword;
+    text(left, SettingsPanel::TOP, "settings: " + what, ql::YELLOW);
+    for (int i = 0; i < count; ++i) {
+        const bool chosen = i == editor.fieldChoice();
+        std::string tag = fields[i].tag;
+        tag.resize(SettingsPanel::TAG_WIDTH - 2, ' ');
+        const int row = SettingsPanel::rowOf(i);
+        if (chosen) text(left, row, ">", ql::YELLOW);
+        text(left + 2, row, tag, ql::CYAN);
+        const int room = SettingsPanel::WIDTH - SettingsPanel::TAG_WIDTH - 1;
+        std::string value = fields[i].text + (chosen ? "_" : "");
+        // A long text shows its end, where it is typed.
+        if (static_cast<int>(value.size()) > room) value = value.substr(value.size() - room);
+        text(left + SettingsPanel::TAG_WIDTH, row, value, chosen ? ql::YELLOW : ql::WHITE);
+    }
+    text(left, SettingsPanel::rowOf(count), SettingsPanel::KEYS, ql::WHITE);
 }

@@ -2,6 +2,7 @@
 #define EDITOR_OVERLAY_H
 
 #include "Editor.h"
+#include "LintMarks.h"
 
 #include <string>
 #include <vector>
@@ -20,11 +21,19 @@ public:
     static constexpr int SELECTED = 2; // GREEN
     static constexpr int SWITCHED = 5; // MAGENTA
     static constexpr int HIDDEN = 4;   // BLUE: where an invisible wall will appear
+    static constexpr int PROBLEM = 1;  // RED: a record the lint finds fault with
+    static constexpr int NOTE = 3;     // YELLOW: one it only has a note on
     static constexpr const char* HELP_TITLE = "quillon-edit keys (F1 closes)";
 
     /// box: lines drawn in a box in the middle (a question), or empty.
     static void draw(const Editor& editor, const std::string& status, bool help,
                      const std::vector<std::string>& box);
+
+    /// The lint's marks on the map: the cells of each record (or the spawn,
+    /// the exit) its problems are blamed on drawn again in PROBLEM's colour
+    /// (NOTE's for notes alone), and a "!" at its place when it draws
+    /// nothing there. Drawn first: the selection's colour wins.
+    static void drawLintMarks(const Editor& editor, const std::vector<LintMarks::Mark>& marks);
 
     /// The help's lines, two columns of the key map, as drawn.
     static std::vector<std::string> helpLines();
@@ -46,6 +55,8 @@ private:
     static void text(int column, int row, const std::string& text, int color);
     static void recolor(const CellArea& box, int color, char onEmpty);
     static void drawCursor(int column, int row);
+    static void drawPalette(const Editor& editor);
+    static void drawSettings(const Editor& editor);
 };
 
 #endif

@@ -28,6 +28,7 @@ void LevelView::show(const LevelDocument& document, long long revision) {
 void LevelView::lint(const LevelDocument& document) {
     const auto start = std::chrono::steady_clock::now();
     found = LevelDocumentFile::lint(document, session, name);
+    marked = LintMarks::of(document, found);
     lintSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     lintedRevision = shownRevision;
     reshow();

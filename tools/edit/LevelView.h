@@ -2,6 +2,7 @@
 #define LEVEL_VIEW_H
 
 #include "LevelDocument.h"
+#include "LintMarks.h"
 #include "LintProblem.h"
 #include "Session.h"
 
@@ -35,6 +36,8 @@ public:
     double lastLintSeconds() const { return lintSeconds; }
     /// The lint's problems of the document last linted.
     const std::vector<LintProblem>& problems() const { return found; }
+    /// Those problems found on the map (worked out once per lint, not per frame).
+    const std::vector<LintMarks::Mark>& marks() const { return marked; }
 
 private:
     Session& session;
@@ -45,6 +48,7 @@ private:
     long long lintedRevision = -2;
     std::vector<LintProblem> found;
     double lintSeconds = -1;
+    std::vector<LintMarks::Mark> marked;
 };
 
 #endif

@@ -1,6 +1,7 @@
 #ifndef RECORD_VALUES_H
 #define RECORD_VALUES_H
 
+#include "LevelGrammar.h"
 #include "LevelRecord.h"
 
 #include <string>
@@ -34,6 +35,19 @@ public:
     /// Whether a kind's length runs along its row (its extent is ROW; else
     /// down its column).
     static bool runsAlongRow(const std::string& keyword);
+
+    // Typed values (RecordValueChecks.cpp).
+
+    /// Why a value typed for tag of a record of kind (nullptr: the spawn or
+    /// the exit) must not be written: the loader would read it as something
+    /// else or not at all (a number with letters after it, a whole number
+    /// past int's range, a cell without its row), or it is a length below
+    /// one cell, or a choice that chooses no sprite. Empty when it may.
+    static std::string refusal(const LevelRecordKind* kind, const LevelRecord* record, const LevelTag& tag,
+                               const std::string& text);
+    /// An accepted value as the file writes it: whole numbers without a
+    /// sign or leading zeros to spare ("+05" is "5").
+    static std::string written(const LevelTag& tag, const std::string& text);
 };
 
 #endif

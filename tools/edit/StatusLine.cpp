@@ -2,6 +2,7 @@
 
 #include "Grid.h"
 #include "LevelGrammar.h"
+#include "LintMarks.h"
 
 #include <algorithm>
 #include <climits>
@@ -12,23 +13,13 @@ std::string cell(const ql::Vector& where) {
     return std::to_string(static_cast<int>(where.x)) + "," + std::to_string(static_cast<int>(where.y));
 }
 
-// The lines of text() that are an item's, [first, last]: spawn and fin
-// follow the header and "eol"; a record's lines run from its keyword line to
-// the next record's. starts: every record's keyword line.
-void linesOf(const LevelDocument& doc, const std::vector<int>& starts, int item, int& first, int& last) {
-    if (item == Editor::SPAWN || item == Editor::EXIT) {
-        first = last = ql::GRID_ROWS + (item == Editor::SPAWN ? 2 : 3);
-        return;
-    }
-    first = starts[static_cast<size_t>(item)];
-    last = item + 1 < static_cast<int>(doc.records.size()) ? starts[static_cast<size_t>(item) + 1] - 1 : INT_MAX;
-}
-
 } // namespace
 
 std::string StatusLine::describe(const Editor& editor) {
     const LevelDocument& doc = editor.document();
     const int selected = editor.selection();
+    const size_t count = editor.selectedItems().size();
+    if (count > 1) return std::to_string(count) + " selected";
     if (selected == Editor::SPAWN) return "spawn @" + cell(doc.spawn);
     if (selected == Editor::EXIT) return "exit @" + cell(doc.exit);
     if (selected < 0 || selected >= static_cast<int>(doc.records.size())) {
@@ -36,7 +27,7 @@ std::string StatusLine::describe(const Editor& editor) {
         int unknown = 0;
         for (const LevelRecord& record : doc.records) unknown += record.understood ? 0 : 1;
         if (unknown) return std::to_string(unknown) + " not understood (PgDn finds them)";
-        return "nothing selected";
+        return "nothing selected (F3 palette, F1 help)";
     }
     const LevelRecord& record = doc.records[selected];
     if (!record.understood)
@@ -78,7 +69,7 @@ std::string StatusLine::problemAtCursor(const Editor& editor, const std::vector<
     for (int item : {Editor::SPAWN, Editor::EXIT}) {
         if (!editor.boxOf(item).contains(x, y)) continue;
         int first, last;
-        linesOf(doc, starts, item, first, last);
+        LintMarks::linesOf(doc, item, first, last);
         for (const LintProblem& problem : problems)
             if (problem.line >= first && problem.line <= last) return problem.message;
     }
@@ -89,6 +80,11 @@ std::string StatusLine::text(const Editor& editor, const std::vector<LintProblem
     std::string text = editor.modified() ? "*" : "";
     if (editor.mode() == Editor::PICKING) text += "PICK triggers (Tab ends): ";
     if (editor.mode() == Editor::TYPING) text += "TYPE (Enter ends): ";
+    // The palette, the brush and the settings panel.
+    if (editor.mode() == Editor::PALETTE) text += "PALETTE (Esc closes): ";
+    if (editor.mode() == Editor::SETTINGS) text += "SETTINGS (Enter applies, Esc cancels): ";
+    if (editor.mode() == Editor::EDITING && !editor.brush().empty())
+        text += "brush " + editor.brush() + " (click places, Esc drops): ";
     text += describe(editor);
     text += " | " + std::to_string(editor.cursorX()) + "," + std::to_string(editor.cursorY());
     const std::string said = !editor.message().empty() ? editor.message() : problemAtCursor(editor, problems);

@@ -7,10 +7,12 @@
 namespace {
 
 void usage(std::ostream& out) {
-    out << "usage: quillon-edit [--script FILE] [--picture FILE] LEVEL.txt\n"
+    out << "usage: quillon-edit [--script FILE] [--picture FILE] [--proofs DIR] LEVEL.txt\n"
            "  Edits a level in the game's window (a missing file starts a new level).\n"
            "  --script FILE   runs the editor steps in FILE without a window, then ends\n"
            "  --picture FILE  writes every screen drawn to FILE as text (a test-play's only when still)\n"
+           "  --proofs DIR    keeps the level's proof in DIR (else Resources/levels/replays/ for a level\n"
+           "                  under Resources/, <level's folder>/replays/ for any other)\n"
            "  F1 in the editor lists every key.\n";
 }
 
@@ -28,6 +30,8 @@ int main(int argc, char** argv) {
         }
         if ((arg == "--script" || arg == "--picture") && i + 1 < argc) {
             (arg == "--script" ? options.script : options.picture) = argv[++i];
+        } else if (arg == "--proofs" && i + 1 < argc) {
+            options.proofs = argv[++i];
         } else if (!arg.empty() && arg[0] == '-') {
             std::cerr << "quillon-edit: unknown option " << arg << "\n";
             usage(std::cerr);

@@ -174,6 +174,21 @@ LevelDocument LevelDocument::empty() {
     return document;
 }
 
+LevelDocument LevelDocument::newLevel() {
+    // Rows 0 and 1 are left free for the level's title and hint, as in the
+    // shipped levels; the spawn and the exit start one row above the floor
+    // and drop onto it (touching counts as colliding).
+    std::string text(LevelFormat::HEADER_LINES, '\n');
+    text += std::string(LevelFormat::END_OF_HEADER) +
+            "\n"
+            "spawn 4,20\n"
+            "fin 72,20\n"
+            "horizontal\nhlength 80\nhpos 0,23\neoh\n"
+            "vertical\nvlength 20\nvpos 0,3\neov\n"
+            "vertical\nvlength 20\nvpos 79,3\neov\n";
+    return parse(text);
+}
+
 namespace {
 
 // Writes lines straight into the file's bytes, each followed by its line

@@ -41,6 +41,10 @@ public:
     /// A new level: a blank 24-line header, the spawn at the left and the
     /// exit at the right of row 18, no records.
     static LevelDocument empty();
+    /// What a new level starts from: a floor across the bottom row, a wall
+    /// up each side, the spawn resting on the floor at the left and the exit
+    /// on it at the right. It loads, plays and lints clean as it stands.
+    static LevelDocument newLevel();
 
     /// The file's bytes in the loader's format (the header as held).
     std::string text(Writing writing = AS_READ) const { return text(writing, finalLineEnd); }
@@ -54,7 +58,7 @@ public:
     /// The line (from 1) of record index's keyword line in text(); 0 when
     /// there is no such record.
     int lineOfRecord(int index) const;
-    /// lineOfRecord of every record, counted in one pass.
+    /// Every record's keyword line, in file order, counted in one pass.
     std::vector<int> recordLines() const;
 
 private:

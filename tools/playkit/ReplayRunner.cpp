@@ -54,6 +54,9 @@ bool ReplayRunner::goalReached() const {
 }
 
 ReplayRunner::Outcome ReplayRunner::run() {
+    // A session that played before (a test-play, another replay) still
+    // remembers its exits and deaths: this play's are its own.
+    session.forgetOutcome();
     if (replay.isGame())
         session.startGame();
     else
@@ -80,6 +83,10 @@ ReplayRunner::Outcome ReplayRunner::run() {
             outcome.goalReached = true;
             const OutcomeListener& seen = session.outcome();
             outcome.goalFrame = replay.isGame() ? seen.gameOverFrame : seen.firstExitFrame;
+            break;
+        }
+        if (keepGoing && !keepGoing(frame)) {
+            outcome.stopped = true;
             break;
         }
     }

@@ -24,6 +24,8 @@ public:
         int framesRun = 0;
         /// The trace or a picture could not be written: the play stopped there.
         bool outputFailed = false;
+        /// The keep-going check said no: the play stopped before its goal or limit.
+        bool stopped = false;
         /// Goal reached with no death.
         bool passed() const { return goalReached && deaths == 0; }
     };
@@ -36,9 +38,12 @@ public:
     void setPictures(const std::vector<int>& frames, std::ostream* out);
     /// Called after every frame (the window player paces and presents here).
     void setAfterFrame(std::function<void()> hook) { afterFrame = std::move(hook); }
+    /// Asked after every frame that did not reach the goal, with its number:
+    /// false stops the play there (a caller out of time, or past a death).
+    void setKeepGoing(std::function<bool(int frame)> check) { keepGoing = std::move(check); }
 
     /// Starts the level or the game in the session and plays to the goal or
-    /// the limit.
+    /// the limit; what the session saw before does not count.
     Outcome run();
 
     enum HashCheck { MATCHES, DIFFERS, UNREADABLE };
@@ -61,6 +66,7 @@ private:
     std::vector<int> pictureFrames;
     std::ostream* pictureOut = nullptr;
     std::function<void()> afterFrame;
+    std::function<bool(int)> keepGoing;
 };
 
 #endif
