@@ -117,6 +117,25 @@ TEST_F(EditorFixture, TheRevisionFollowsEveryChangeAndOnlyThose) {
     EXPECT_TRUE(editor.modified()) << "the file holds the text as saved";
 }
 
+// Several deleted at once from the start, the middle and the end of a file
+// go out and come back each at its own place.
+TEST_F(EditorFixture, SeveralDeletedAcrossTheFileComeBackWhereTheyStood) {
+    Editor editor(bigLevel(200));
+    const std::string before = editor.document().text();
+    apply(editor, {act(E::ADD_PRESS, 2, 20), act(E::ADD_PRESS, 5, 5), act(E::ADD_PRESS, 70, 5)});
+    ASSERT_EQ(editor.selectedItems().size(), 3u);
+    ASSERT_TRUE(editor.apply(act(E::DELETE)));
+    const std::string after = editor.document().text();
+    EXPECT_EQ(editor.document().records.size(), bigLevel(200).records.size() - 3);
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(editor.apply(act(E::UNDO)));
+        EXPECT_EQ(editor.document().text(), before);
+        EXPECT_EQ(editor.selectedItems().size(), 3u);
+        ASSERT_TRUE(editor.apply(act(E::REDO)));
+        EXPECT_EQ(editor.document().text(), after);
+    }
+}
+
 // Work taken back from a kept copy replaces the whole document, its header
 // too, as one step; undo brings back the document and the selection exactly.
 TEST_F(EditorFixture, AReplacedDocumentIsOneStepHeaderAndAll) {

@@ -60,25 +60,44 @@ void EditHistory::erase(LevelDocument& document, int index) {
 }
 
 void EditHistory::erase(LevelDocument& document, const std::vector<int>& ascending) {
-    std::vector<LevelRecord>& records = document.records;
-    std::vector<Patch>& patches = undoSteps.back().patches;
-    for (auto index = ascending.rbegin(); index != ascending.rend(); ++index) {
-        Patch patch;
-        patch.at = *index;
-        patch.removed.push_back(std::move(records[static_cast<size_t>(*index)]));
-        patches.push_back(std::move(patch));
-    }
-    size_t to = 0, next = 0;
-    for (size_t from = 0; from < records.size(); ++from) {
-        if (next < ascending.size() && static_cast<size_t>(ascending[next]) == from) {
-            ++next;
-            continue;
+    if (ascending.empty()) return;
+    Patch patch;
+    patch.at = ascending.front();
+    patch.scattered = ascending;
+    swapScattered(patch, document.records);
+    undoSteps.back().patches.push_back(std::move(patch));
+}
+
+void EditHistory::swapScattered(Patch& patch, std::vector<LevelRecord>& records) {
+    const std::vector<int>& at = patch.scattered;
+    if (patch.removed.empty()) {
+        // Taken out, the others closing up behind them.
+        patch.removed.reserve(at.size());
+        size_t to = 0, next = 0;
+        for (size_t from = 0; from < records.size(); ++from) {
+            if (next < at.size() && static_cast<size_t>(at[next]) == from) {
+                patch.removed.push_back(std::move(records[from]));
+                ++next;
+                continue;
+            }
+            // Never moved onto itself: a record moved from is left empty.
+            if (to != from) records[to] = std::move(records[from]);
+            ++to;
         }
-        // Never moved onto itself: a record moved from is left empty.
-        if (to != from) records[to] = std::move(records[from]);
-        ++to;
+        records.resize(to);
+        return;
     }
-    records.resize(to);
+    // Put back, each at its index among the others.
+    std::vector<LevelRecord> merged;
+    merged.reserve(records.size() + patch.removed.size());
+    size_t from = 0;
+    for (size_t i = 0; i < at.size(); ++i) {
+        while (merged.size() < static_cast<size_t>(at[i])) merged.push_back(std::move(records[from++]));
+        merged.push_back(std::move(patch.removed[i]));
+    }
+    while (from < records.size()) merged.push_back(std::move(records[from++]));
+    records.swap(merged);
+    patch.removed.clear();
 }
 
 void EditHistory::replace(LevelDocument& document, LevelDocument other) {
@@ -131,6 +150,10 @@ void EditHistory::swap(Step& step, LevelDocument& document, int& selected, std::
     std::reverse(step.patches.begin(), step.patches.end());
     std::vector<LevelRecord>& records = document.records;
     for (Patch& patch : step.patches) {
+        if (!patch.scattered.empty()) {
+            swapScattered(patch, records);
+            continue;
+        }
         if (patch.count == static_cast<int>(patch.removed.size())) {
             std::swap_ranges(patch.removed.begin(), patch.removed.end(), records.begin() + patch.at);
             continue;

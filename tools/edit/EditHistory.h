@@ -29,7 +29,7 @@ public:
     /// Removes record index.
     void erase(LevelDocument& document, int index);
     /// Removes these records (ascending, each once) in one pass over the
-    /// document; undone as erasing them one by one from the back would be.
+    /// document; undo and redo put them back or take them out in one pass too.
     void erase(LevelDocument& document, const std::vector<int>& ascending);
     /// The whole document becomes other (header and all), as the open
     /// step's only change: the step holds the document it replaced.
@@ -56,12 +56,17 @@ public:
 
 private:
     /// Records [at, at + count) of the document stand where removed stood.
+    /// Or, when scattered is set (records erased at once), the records at
+    /// those indices: held in removed while the document lacks them.
     struct Patch {
         int at = 0;
         int count = 0;
         std::vector<LevelRecord> removed;
-        bool structural() const { return count != static_cast<int>(removed.size()); }
+        std::vector<int> scattered;
+        bool structural() const { return !scattered.empty() || count != static_cast<int>(removed.size()); }
     };
+    /// A scattered patch's records taken out of the document or put back.
+    static void swapScattered(Patch& patch, std::vector<LevelRecord>& records);
     struct Step {
         ql::Vector spawn, exit;
         int selected = -1;
