@@ -124,6 +124,7 @@ xdotool key Escape
 screen_shows "*moving @60,17" || fail "Escape did not drop the brush alone"
 xdotool key Escape
 point 60 18
+# Line 52: after the new level's three template records and the three placed.
 screen_shows "nothing selected (F3 palette, F1 help) | 60,18 | the moving of line 52 at 60,17" ||
     fail "the lint's problem is not explained at the cursor"
 [ -n "$shots" ] && import -window "$window" "$shots/editor-lint-marks.png"

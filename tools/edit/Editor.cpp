@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <climits>
 
-Editor::Editor(const LevelDocument& document) : doc(document), savedText(document.text()) {
+Editor::Editor(LevelDocument document) : doc(std::move(document)) {
     setCursor(static_cast<int>(doc.spawn.x), static_cast<int>(doc.spawn.y));
 }
 
@@ -41,11 +41,16 @@ bool Editor::positionOf(const LevelRecord& record, int& x, int& y) {
 }
 
 bool Editor::apply(const EditAction& action) {
+    // Anything but the mouse ends a drag's step (a later move opens another).
+    if (dragOpen && action.type != EditAction::DRAG && action.type != EditAction::RELEASE) {
+        endDragStep();
+        dragSelected = selected;
+        dragGroup = group;
+    }
     const bool done = perform(action);
     // What changed nothing is no step to undo (a text being typed is one
     // step from its start to its end, so its step waits for the end).
-    if (current != TYPING && !undoStack.empty() && undoStack.back().doc.text() == doc.text())
-        undoStack.pop_back();
+    if (current != TYPING && !dragOpen && history.canUndo()) history.close(doc, revisionNow);
     return done;
 }
 
@@ -126,17 +131,39 @@ void Editor::setCursor(long long x, long long y) {
     cursorRow = static_cast<int>(std::min<long long>(std::max<long long>(y, 0), ql::GRID_ROWS - 1));
 }
 
-void Editor::replaceDocument(const LevelDocument& other) {
-    remember();
-    doc = other;
+void Editor::replaceDocument(LevelDocument other) {
+    // A step of its own holding the document replaced (header and all).
+    history.open(doc, selected, group, revisionNow);
+    history.replace(doc, std::move(other));
+    changing();
     selected = NONE;
+    group.clear();
     current = EDITING;
     note.clear();
 }
 
 void Editor::remember() {
-    undoStack.push_back({doc, selected, group});
-    redoStack.clear();
+    if (!joining) {
+        history.open(doc, selected, group, revisionNow);
+    } else if (!dragOpen) {
+        // The redo steps stay until the drag ends changed.
+        history.open(doc, dragSelected, dragGroup, revisionNow, false);
+        dragOpen = true;
+    }
+    if (selectedRecord()) history.touch(doc, selected);
+    changing();
+}
+
+LevelRecord& Editor::changeSelected() {
+    changing();
+    return history.touch(doc, selected);
+}
+
+bool Editor::endDragStep() {
+    dragOpen = false;
+    if (!history.close(doc, revisionNow)) return false;
+    history.keep();
+    return true;
 }
 
 LevelRecord* Editor::selectedRecord() {
@@ -210,7 +237,7 @@ bool Editor::place(const std::string& what) {
         record.set(left, RecordValues::cellText(std::max(cursorColumn - 5, 0), cursorRow));
     }
     const std::string text = record.kind()->textTag();
-    doc.records.push_back(record);
+    history.append(doc, record);
     selected = static_cast<int>(doc.records.size()) - 1;
     current = EDITING;
     if (!text.empty()) {
@@ -262,7 +289,7 @@ bool Editor::remove() {
         return fail("the spawn and the exit stay: place them elsewhere");
     if (!selectedRecord()) return fail("nothing selected");
     remember();
-    doc.records.erase(doc.records.begin() + selected);
+    history.erase(doc, selected);
     selected = NONE;
     current = EDITING;
     return true;
@@ -274,7 +301,8 @@ void Editor::retarget(int fromX, int fromY, int toX, int toY) {
         int x, y;
         if (switchable(record.keyword) && positionOf(record, x, y) && x == fromX && y == fromY) return;
     }
-    for (LevelRecord& record : doc.records) {
+    for (size_t index = 0; index < doc.records.size(); ++index) {
+        const LevelRecord& record = doc.records[index];
         if (!triggers(record)) continue;
         const LevelRecordKind* kind = record.kind();
         std::vector<std::string> list = record.values(kind->list()->tag);
@@ -286,7 +314,8 @@ void Editor::retarget(int fromX, int fromY, int toX, int toY) {
                 changed = true;
             }
         }
-        if (changed) record.setList(kind->listCount()->tag, kind->list()->tag, list);
+        if (changed)
+            history.touch(doc, static_cast<int>(index)).setList(kind->listCount()->tag, kind->list()->tag, list);
     }
 }
 
@@ -326,23 +355,13 @@ bool Editor::moveBy(int dx, int dy) {
 }
 
 bool Editor::undo() {
-    if (undoStack.empty()) return fail("nothing to undo");
-    redoStack.push_back({doc, selected, group});
-    doc = undoStack.back().doc;
-    selected = undoStack.back().selected;
-    group = undoStack.back().group;
-    undoStack.pop_back();
+    if (!history.undo(doc, selected, group, revisionNow)) return fail("nothing to undo");
     current = EDITING;
     return true;
 }
 
 bool Editor::redo() {
-    if (redoStack.empty()) return fail("nothing to redo");
-    undoStack.push_back({doc, selected, group});
-    doc = redoStack.back().doc;
-    selected = redoStack.back().selected;
-    group = redoStack.back().group;
-    redoStack.pop_back();
+    if (!history.redo(doc, selected, group, revisionNow)) return fail("nothing to redo");
     current = EDITING;
     return true;
 }

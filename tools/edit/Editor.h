@@ -2,6 +2,7 @@
 #define EDITOR_H
 
 #include "EditAction.h"
+#include "EditHistory.h"
 #include "LevelDocument.h"
 #include "RecordShape.h"
 
@@ -25,7 +26,7 @@ public:
     /// settings panel takes the keys.
     enum Mode { EDITING, PICKING, TYPING, PALETTE, SETTINGS };
 
-    explicit Editor(const LevelDocument& document);
+    explicit Editor(LevelDocument document);
 
     /// Carries out one action; false when it did nothing (message() says why).
     bool apply(const EditAction& action);
@@ -39,10 +40,16 @@ public:
     /// What the last action said ("nothing to undo", ...); empty when all went well.
     const std::string& message() const { return note; }
 
-    /// The document differs from what was last saved (or loaded).
-    bool modified() const { return doc.text() != savedText; }
+    /// The document differs from what was last saved (or loaded): its
+    /// revision is another than the saved one.
+    bool modified() const { return revisionNow != savedRevision; }
     /// The document as it stands is what the file holds now.
-    void markSaved() { savedText = doc.text(); }
+    void markSaved() { savedRevision = revisionNow; }
+    /// Changes with every change to the document and comes back with undo
+    /// and redo: the same revision is the same document, whatever its size.
+    long long revision() const { return revisionNow; }
+    /// Records held by the undo and redo steps (each holds what it changed).
+    size_t recordsInHistory() const { return history.recordsHeld(); }
     /// The file was written with this header (drawn afresh): the document
     /// takes it, without an undo step, and counts as saved.
     void saved(const std::vector<std::string>& header) {
@@ -51,9 +58,9 @@ public:
     }
     /// The whole document replaced (work taken back from a kept copy), as
     /// one undo step; nothing stays selected.
-    void replaceDocument(const LevelDocument& other);
-    bool canUndo() const { return !undoStack.empty(); }
-    bool canRedo() const { return !redoStack.empty(); }
+    void replaceDocument(LevelDocument other);
+    bool canUndo() const { return history.canUndo(); }
+    bool canRedo() const { return history.canRedo(); }
 
     /// What stands at a cell: record indices (last in file order first, as
     /// the later one is drawn over the earlier), then SPAWN and EXIT.
@@ -106,11 +113,6 @@ public:
     int fieldChoice() const { return fieldIndex; }
 
 private:
-    struct Snapshot {
-        LevelDocument doc;
-        int selected;
-        std::vector<int> group;
-    };
     enum Drag { NO_DRAG, MOVING, LENGTH, LEFT_END, RIGHT_END, BOX };
 
     bool perform(const EditAction& action);
@@ -157,7 +159,15 @@ private:
     /// The selected records that can be copied, in file order.
     std::vector<int> copiableSelection() const;
 
+    /// Opens the step of a change (a drag's moves join the one its first
+    /// move opened), keeping the selected record as it is.
     void remember();
+    /// A new revision: the document is changing.
+    void changing() { revisionNow = ++lastRevision; }
+    /// The selected record, about to change within the open step.
+    LevelRecord& changeSelected();
+    /// The drag's step ends (dropped when the drag changed nothing); false then.
+    bool endDragStep();
     /// Held to the grid; wide, so that a step from the script cannot overflow.
     void setCursor(long long x, long long y);
     LevelRecord* selectedRecord();
@@ -169,14 +179,15 @@ private:
     int lengthHandle(int x, int y) const;
 
     LevelDocument doc;
-    std::string savedText;
+    EditHistory history;
+    long long revisionNow = 0;
+    long long savedRevision = 0;
+    long long lastRevision = 0;
     int cursorColumn = 0;
     int cursorRow = 0;
     int selected = NONE;
     Mode current = EDITING;
     std::string note;
-    std::vector<Snapshot> undoStack;
-    std::vector<Snapshot> redoStack;
 
     /// Two or more selected items (selected is the last), else empty.
     std::vector<int> group;
@@ -203,7 +214,13 @@ private:
     bool fieldFresh = false;
 
     Drag dragging = NO_DRAG;
-    Snapshot dragStart;
+    /// A drag's step is open: its moves join it until the release.
+    bool dragOpen = false;
+    /// remember() is called by a drag's move.
+    bool joining = false;
+    /// The selection before the press: what undoing the drag brings back.
+    int dragSelected = NONE;
+    std::vector<int> dragGroup;
     int dragX = 0;
     int dragY = 0;
 };

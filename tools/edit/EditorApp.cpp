@@ -90,12 +90,40 @@ int EditorApp::run() {
         return BAD_INPUT;
     }
     keeper.reset(new StopKeeper(options.level));
-    startEditing(options.level, document, fresh);
+    // Moved, not copied: a big level is held once.
+    startEditing(options.level, std::move(document), fresh);
     return options.script.empty() ? runWindow() : runScript(steps);
 }
 
 void EditorApp::publish() {
-    keeper->publish(editor->modified(), editor->document().text());
+    // Saved work needs no text; unsaved work is written only if a signal comes.
+    keeper->publish(editor->modified(), [this] { return editor->document().text(); });
+}
+
+// A lint this quick runs with every change; a slower one once the author
+// pauses (the status line says the check is running until then). Before the
+// first lint, the level's size tells: the shipped levels have a few dozen records.
+static const double QUICK_LINT_SECONDS = 0.02;
+static const size_t QUICK_LINT_RECORDS = 1000;
+
+void EditorApp::reload() {
+    publish();
+    const double took = view->lastLintSeconds();
+    const bool quick =
+        took < 0 ? editor->document().records.size() < QUICK_LINT_RECORDS : took < QUICK_LINT_SECONDS;
+    shownRevision = editor->revision();
+    view->show(editor->document(), shownRevision);
+    if (quick) view->lint(editor->document());
+}
+
+void EditorApp::apply(const EditAction& action) {
+    // The keeper's writer reads the document only between changes.
+    std::lock_guard<std::mutex> still(keeper->changing());
+    placeWhereItRests(action);
+    if (!editor->apply(action) && script) {
+        std::cerr << "quillon-edit: line " << script->steps[nextStep - 1].line << ": " << editor->message() << "\n";
+        ++failures;
+    }
 }
 
 void EditorApp::placeWhereItRests(const EditAction& action) {
@@ -124,14 +152,22 @@ void EditorApp::placeWhereItRests(const EditAction& action) {
 }
 
 void EditorApp::changed() {
-    // Published before the slow part (the lint) runs: a signal during it keeps this.
-    publish();
-    view->show(editor->document());
+    reload();
+    draw();
+}
+
+void EditorApp::lintIfDue() {
+    if (view->linted()) return;
+    view->lint(editor->document());
     draw();
 }
 
 void EditorApp::draw(const std::vector<std::string>& box) {
-    std::string status = StatusLine::text(*editor, view->problems());
+    // Never an earlier text's problems: none until the lint has run.
+    static const std::vector<LintProblem> notYet;
+    static const std::vector<LintMarks::Mark> noMarks;
+    std::string status = StatusLine::text(*editor, view->linted() ? view->problems() : notYet);
+    if (!view->linted()) status += " | lint running";
     if (editor->message().empty() && !message.empty()) {
         // The program's own news (saved, not saved, ...) stands until the next key.
         status = (editor->modified() ? "*" : "") + message + " | " + std::to_string(editor->cursorX()) + "," +
@@ -139,13 +175,14 @@ void EditorApp::draw(const std::vector<std::string>& box) {
     }
     // A still frame: the level as loaded, no step, sprites not animated.
     session->setOverlay([&](ql::DisplayManager&) {
-        EditorOverlay::drawLintMarks(*editor, view->marks());
+        EditorOverlay::drawLintMarks(*editor, view->linted() ? view->marks() : noMarks);
         EditorOverlay::draw(*editor, status, help, box);
         if (proofMarks) proofMarks();
     });
     session->showStill();
     session->setOverlay(nullptr);
     writePicture();
+    if (options.drawn) options.drawn();
 }
 
 void EditorApp::writePicture() {
@@ -171,17 +208,14 @@ int EditorApp::runScript(const EditorScript& steps) {
         switch (step.kind) {
         case EditorScript::Step::ACTION: {
             message.clear();
-            const std::string before = editor->document().text();
-            placeWhereItRests(step.action);
-            if (!editor->apply(step.action)) {
-                std::cerr << "quillon-edit: " << where << editor->message() << "\n";
-                ++failures;
-            }
+            apply(step.action);
             // As in the window: the level is loaded and linted again only when it changed.
-            if (editor->document().text() != before)
+            if (editor->revision() != shownRevision)
                 changed();
             else
                 draw();
+            // A script has no pause to wait for: the lint runs before the next step.
+            lintIfDue();
             break;
         }
         case EditorScript::Step::SAVE:
@@ -282,7 +316,8 @@ EditorApp::Answer EditorApp::ask(std::vector<std::string> lines, bool cancellabl
 
 bool EditorApp::save() {
     // The lint's problems are those of the document as it stands.
-    view->show(editor->document());
+    view->show(editor->document(), editor->revision());
+    view->lint(editor->document());
     std::vector<std::string> listed;
     for (const LintProblem& problem : view->problems())
         if (!mendedBySaving(problem))
@@ -326,8 +361,11 @@ bool EditorApp::save() {
         // The file now holds the header drawn afresh: take it back.
         LevelDocument written;
         std::string reason;
-        if (LevelDocumentFile::load(options.level, written, reason)) editor->saved(written.header);
-        editor->markSaved();
+        {
+            std::lock_guard<std::mutex> still(keeper->changing());
+            if (LevelDocumentFile::load(options.level, written, reason)) editor->saved(written.header);
+            editor->markSaved();
+        }
         publish();
         // A save that changed the level tells at once whether its proof still wins.
         if (!before.exists || FileStamp::of(options.level).hash != before.hash) judgeProof();

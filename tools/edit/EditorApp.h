@@ -30,6 +30,9 @@ public:
         /// When set: called with a script step's line before the step runs
         /// (a test stands in for another program touching the files there).
         std::function<void(int line)> beforeStep;
+        /// When set: called each time a screen has been drawn (a benchmark
+        /// times the editor's answers by it).
+        std::function<void()> drawn;
         /// When set: the folder of the proofs (else ProofPath's places).
         std::string proofs;
     };
@@ -55,8 +58,9 @@ private:
     int runScript(const EditorScript& script);
     int runWindow();
     void handle(const sf::Event& event);
-    /// The window's next event; false when a stop signal came first.
-    bool nextEvent(sf::Event& event);
+    /// The window's next event; false when a stop signal came first. idle:
+    /// the lint may run while no event comes.
+    bool nextEvent(sf::Event& event, bool idle = false);
     /// Ends the editor after a stop signal, keeping unsaved work aside.
     void stopped();
     bool quit();
@@ -70,7 +74,7 @@ private:
     static bool readLevel(const std::string& path, LevelDocument& document, bool& fresh, std::string& error);
     /// Edits that document as the level at path from now on (a new view,
     /// undo history and saved state) and says what was opened.
-    void startEditing(const std::string& path, const LevelDocument& document, bool fresh);
+    void startEditing(const std::string& path, LevelDocument document, bool fresh);
     /// Asks for a file name in the window (initial: the text to start from);
     /// empty when the author cancels.
     std::string askName(const std::string& question, const std::string& initial);
@@ -82,6 +86,8 @@ private:
     bool takeBack();
     /// A free name beside the level for the author's version.
     std::string besideName() const;
+    /// The lint of the document as it stands, if the screen does not show it yet.
+    void lintIfDue();
     /// keys: the author's keys (headless), as a replay's runs; null: the keyboard.
     void testPlay(bool fromCursor, const ReplayFile* keys = nullptr);
     void offerProof(TestPlay::Result& result);
@@ -93,11 +99,17 @@ private:
     /// How long after a deliberate question appears its keys start to count.
     static constexpr int REACTION_MS = 400;
     void changed();
+    /// The world shows the document as it stands (and the keeper keeps it);
+    /// a lint that takes long waits until the author pauses.
+    void reload();
     /// Before a falling thing is placed: the cursor goes up to where it can
     /// start without being stuck; says so when it moved.
     void placeWhereItRests(const EditAction& action);
     /// Tells the stop keeper what a signal would keep now.
     void publish();
+    /// Applies an action (a falling thing placed where it rests), as the stop
+    /// keeper allows (a script's failed step is counted).
+    void apply(const EditAction& action);
     void draw(const std::vector<std::string>& box = {});
     /// The screen's cells as they stand to the --picture file, if there is one.
     void writePicture();
@@ -140,6 +152,8 @@ private:
     bool swallowText = false;
     bool mouseDown = false;
     std::string message;
+    /// The editor's revision the world shows.
+    long long shownRevision = -1;
 
     const EditorScript* script = nullptr;
     size_t nextStep = 0;

@@ -24,12 +24,18 @@ bool EditorApp::readLevel(const std::string& path, LevelDocument& document, bool
     return true;
 }
 
-void EditorApp::startEditing(const std::string& path, const LevelDocument& document, bool fresh) {
+void EditorApp::startEditing(const std::string& path, LevelDocument opened, bool fresh) {
     options.level = path;
     onDisk = FileStamp::of(path);
-    keeper->setLevel(path);
+    {
+        // The keeper's writer reads the editor's document: not while it is replaced.
+        std::lock_guard<std::mutex> still(keeper->changing());
+        keeper->setLevel(path);
+        // Moved, not copied: a big level is held once.
+        editor.reset(new Editor(std::move(opened)));
+    }
     view.reset(new LevelView(*session, path));
-    editor.reset(new Editor(document));
+    const LevelDocument& document = editor->document();
     help = false;
     message = "opened " + path;
     if (fresh) {
@@ -62,7 +68,10 @@ bool EditorApp::takeBack() {
         say("the kept copy " + keptCopy + " cannot be read: " + error);
         return false;
     }
-    editor->replaceDocument(document);
+    {
+        std::lock_guard<std::mutex> still(keeper->changing());
+        editor->replaceDocument(std::move(document));
+    }
     changed();
     say("took back " + keptCopy + " (Ctrl+Z undoes it; the copy stays until you delete it)");
     return true;
@@ -112,7 +121,7 @@ bool EditorApp::open(const std::string& path) {
         say("not opened: " + path + ": " + error + " (still editing " + options.level + ")");
         return false;
     }
-    startEditing(path, document, fresh);
+    startEditing(path, std::move(document), fresh);
     return true;
 }
 

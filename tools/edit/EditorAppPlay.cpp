@@ -10,10 +10,9 @@
 // The test-play half: the document as it stands is played from memory, and
 // a clean run is offered as the level's proof.
 void EditorApp::testPlay(bool fromCursor, const ReplayFile* keys) {
-    view->show(editor->document(), false);
     TestPlay::Options play;
     play.levelPath = options.level;
-    play.levelText = view->levelText();
+    play.levelText = editor->document().text();
     play.startAtCell = fromCursor;
     play.start = ql::Vector(static_cast<float>(editor->cursorX()), static_cast<float>(editor->cursorY()));
     // The proof names the level so that quillon-replay finds it (ProofPath):

@@ -21,6 +21,13 @@ std::string workingFolder() {
 
 } // namespace
 
+namespace {
+
+// How long no event comes before a slow lint runs.
+const int PAUSE_BEFORE_LINT_MS = 400;
+
+} // namespace
+
 // The editor's half of the window: its events, mapped by EditorKeys, and a
 // fresh picture whenever something changed. The game's frames do not run
 // here; the world only shows the document.
@@ -36,7 +43,7 @@ int EditorApp::runWindow() {
     // Ctrl+C, a logout or a closed terminal: unsaved work is kept aside (the keeper).
     draw();
     sf::Event event;
-    while (running && nextEvent(event)) {
+    while (running && nextEvent(event, true)) {
         handle(event);
         while (running && window->pollEvent(event)) handle(event);
         if (running) draw();
@@ -45,11 +52,14 @@ int EditorApp::runWindow() {
     return failures ? STEP_FAILED : 0;
 }
 
-bool EditorApp::nextEvent(sf::Event& event) {
+bool EditorApp::nextEvent(sf::Event& event, bool idle) {
     sf::RenderWindow* window = ql::DisplayManager::getInstance().getWindow();
     // Polled, not waited for, so that a stop signal is seen at once.
+    sf::Clock quiet;
     while (!ql::StopSignal::received()) {
         if (window->pollEvent(event)) return true;
+        // A pause of the author's: a slow lint runs now, not between two keys.
+        if (idle && !view->linted() && quiet.getElapsedTime() > sf::milliseconds(PAUSE_BEFORE_LINT_MS)) lintIfDue();
         sf::sleep(sf::milliseconds(10));
     }
     return false;
@@ -88,16 +98,11 @@ void EditorApp::handle(const sf::Event& event) {
     switch (result.command) {
     case EditorKeys::NOTHING: return;
     case EditorKeys::ACTION: {
-        const std::string before = editor->document().text();
         message.clear();
-        placeWhereItRests(result.action);
-        editor->apply(result.action);
+        apply(result.action);
         if (event.type == sf::Event::KeyPressed && editor->mode() == Editor::TYPING) swallowText = true;
         // Loading and linting the level again only when the document changed.
-        if (editor->document().text() != before) {
-            publish();
-            view->show(editor->document());
-        }
+        if (editor->revision() != shownRevision) reload();
         return;
     }
     case EditorKeys::SAVE: save(); return;

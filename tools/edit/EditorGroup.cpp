@@ -47,9 +47,10 @@ bool wholeOnGrid(const LevelRecord& record) {
     return true;
 }
 
-// The button's triggers standing at one of these cells moved by (dx, dy).
-void shiftTriggers(LevelRecord& button, const Cells& from, int dx, int dy) {
-    if (!Editor::triggers(button)) return;
+// The button's triggers standing at one of these cells moved by (dx, dy);
+// false, the button unchanged, when none does.
+bool shiftTriggers(LevelRecord& button, const Cells& from, int dx, int dy) {
+    if (!Editor::triggers(button)) return false;
     const LevelRecordKind* kind = button.kind();
     std::vector<std::string> list = button.values(kind->list()->tag);
     bool changed = false;
@@ -62,6 +63,7 @@ void shiftTriggers(LevelRecord& button, const Cells& from, int dx, int dy) {
         }
     }
     if (changed) button.setList(kind->listCount()->tag, kind->list()->tag, list);
+    return changed;
 }
 
 std::string records(size_t count) {
@@ -180,16 +182,9 @@ bool Editor::removeGroup() {
     for (int item : group) (item >= 0 ? gone : kept).push_back(item);
     if (gone.empty()) return fail("the spawn and the exit stay: place them elsewhere");
     remember();
-    std::vector<bool> going(doc.records.size(), false);
-    for (int index : gone) going[index] = true;
-    size_t to = 0;
-    for (size_t from = 0; from < doc.records.size(); ++from) {
-        if (going[from]) continue;
-        // Never moved onto itself: a record moved from is left empty.
-        if (to != from) doc.records[to] = std::move(doc.records[from]);
-        ++to;
-    }
-    doc.records.resize(to);
+    // One pass over the records, however many go.
+    std::sort(gone.begin(), gone.end());
+    history.erase(doc, gone);
     setSelection(kept);
     current = EDITING;
     if (!kept.empty()) note = "deleted " + records(gone.size()) + "; the spawn and the exit stay";
@@ -197,19 +192,21 @@ bool Editor::removeGroup() {
 }
 
 bool Editor::moveGroup(int dx, int dy) {
-    // Worked out on a copy: one record that cannot move stops them all.
-    std::vector<LevelRecord> moved = doc.records;
+    // Worked out on copies of the moving records: one that cannot move stops them all.
+    std::vector<std::pair<int, LevelRecord>> moved;
     Cells switchedFrom;
     std::vector<bool> moving(doc.records.size(), false);
     for (int item : group) {
         if (item < 0) continue;
+        moved.emplace_back(item, doc.records[item]);
+        LevelRecord& record = moved.back().second;
         int x, y;
-        if (!positionOf(moved[item], x, y)) return fail("a record not understood cannot be moved");
-        if (!shifted(moved[item], dx, dy))
+        if (!positionOf(record, x, y)) return fail("a record not understood cannot be moved");
+        if (!shifted(record, dx, dy))
             return fail("cannot move them there: a position must stay within " + std::to_string(INT_MIN) +
                         " .. " + std::to_string(INT_MAX));
         moving[item] = true;
-        if (switchable(moved[item].keyword)) switchedFrom.insert({x, y});
+        if (switchable(record.keyword)) switchedFrom.insert({x, y});
     }
     remember();
     // A trigger follows its switched record only when nothing switched that
@@ -220,8 +217,15 @@ bool Editor::moveGroup(int dx, int dy) {
         if (!moving[i] && switchable(doc.records[i].keyword) && positionOf(doc.records[i], x, y))
             follow.erase({x, y});
     }
-    doc.records = moved;
-    for (LevelRecord& record : doc.records) shiftTriggers(record, follow, dx, dy);
+    for (auto& record : moved) history.touch(doc, record.first) = std::move(record.second);
+    // Only the buttons whose triggers follow are touched (each copied into the step).
+    if (!follow.empty())
+        for (size_t i = 0; i < doc.records.size(); ++i) {
+            if (!triggers(doc.records[i])) continue;
+            LevelRecord button = doc.records[i];
+            if (shiftTriggers(button, follow, dx, dy))
+                history.touch(doc, static_cast<int>(i)) = std::move(button);
+        }
     const ql::Vector step(static_cast<float>(dx), static_cast<float>(dy));
     for (int item : group) {
         if (item == SPAWN) doc.spawn = doc.spawn + step;
@@ -302,7 +306,7 @@ bool Editor::pasteRecords(const std::vector<LevelRecord>& records, int dx, int d
     std::vector<int> added;
     for (const LevelRecord& copy : copies) {
         added.push_back(static_cast<int>(doc.records.size()));
-        doc.records.push_back(copy);
+        history.append(doc, copy);
     }
     setSelection(added);
     current = EDITING;

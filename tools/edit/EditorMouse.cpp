@@ -24,8 +24,8 @@ int Editor::lengthHandle(int x, int y) const {
 }
 
 bool Editor::setLength(int length) {
-    LevelRecord* record = selectedRecord();
-    record->set(RecordValues::lengthTag(record->keyword), std::to_string(std::max(length, 1)));
+    LevelRecord& record = changeSelected();
+    record.set(RecordValues::lengthTag(record.keyword), std::to_string(std::max(length, 1)));
     return true;
 }
 
@@ -35,7 +35,8 @@ bool Editor::press(int x, int y) {
     if (current == PICKING) return pick();
     // With a brush, each click places one more of its kind.
     if (!brushKind.empty()) return place(brushKind);
-    dragStart = {doc, selected, group};
+    dragSelected = selected;
+    dragGroup = group;
     dragX = cursorColumn;
     dragY = cursorRow;
     int left, right, row;
@@ -75,11 +76,16 @@ bool Editor::drag(int x, int y) {
     if (dragging == LEFT_END || dragging == RIGHT_END) {
         int px, py;
         positionOf(*selectedRecord(), px, py);
-        selectedRecord()->set(dragging == LEFT_END ? "twlpos" : "twrpos",
-                              RecordValues::cellText(cursorColumn, py));
+        joining = true;
+        remember();
+        joining = false;
+        selectedRecord()->set(dragging == LEFT_END ? "twlpos" : "twrpos", RecordValues::cellText(cursorColumn, py));
         return true;
     }
     if (dragging == LENGTH) {
+        joining = true;
+        remember();
+        joining = false;
         int px, py;
         positionOf(*selectedRecord(), px, py);
         const long long length = RecordValues::runsAlongRow(selectedRecord()->keyword)
@@ -90,12 +96,12 @@ bool Editor::drag(int x, int y) {
     const int dx = cursorColumn - dragX, dy = cursorRow - dragY;
     if (dx == 0 && dy == 0) return false;
     // Moved without an undo step of its own: the whole drag is one.
-    const size_t before = undoStack.size();
+    joining = true;
     if (group.empty())
         moveBy(dx, dy);
     else
         moveGroup(dx, dy);
-    undoStack.resize(before);
+    joining = false;
     setCursor(x, y);
     dragX = cursorColumn;
     dragY = cursorRow;
@@ -109,8 +115,5 @@ bool Editor::release() {
         return boxSelect(dragX, dragY, cursorColumn, cursorRow);
     }
     dragging = NO_DRAG;
-    if (doc.text() == dragStart.doc.text()) return false;
-    undoStack.push_back(dragStart);
-    redoStack.clear();
-    return true;
+    return dragOpen && endDragStep();
 }

@@ -183,7 +183,7 @@ bool Editor::applySettings() {
         (selected == SPAWN ? doc.spawn : doc.exit) = ql::Vector(static_cast<float>(x), static_cast<float>(y));
         return true;
     }
-    record = selectedRecord(); // the snapshot copied the document, not moved it
+    record = selectedRecord(); // as the step keeps it: remember() touched it
     int fromX = 0, fromY = 0;
     const bool placed = positionOf(*record, fromX, fromY);
     for (const Field& field : settingsFields)

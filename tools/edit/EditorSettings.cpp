@@ -90,7 +90,7 @@ bool Editor::pick() {
         if (item < 0 || !switchable(doc.records[item].keyword) || !positionOf(doc.records[item], x, y))
             continue;
         remember();
-        button = selectedRecord(); // the snapshot copied the document, not moved it
+        button = selectedRecord();
         const LevelRecordKind& kind = *button->kind();
         std::vector<std::string> list = button->values(kind.list()->tag);
         const std::string where = RecordValues::cellText(x, y);
@@ -127,11 +127,12 @@ bool Editor::editText() {
 }
 
 bool Editor::type(const std::string& text) {
-    LevelRecord* record = selectedRecord();
+    const LevelRecord* record = selectedRecord();
     if (!record || !record->kind()) return fail("nothing to type into");
     const std::string tag = record->kind()->textTag();
     const std::string* words = valueOf(*record, tag);
-    record->set(tag, (words ? *words : "") + text);
+    const std::string typed = (words ? *words : "") + text;
+    changeSelected().set(tag, typed);
     return true;
 }
 
@@ -140,6 +141,7 @@ bool Editor::erase() {
     const char* tag = record && record->kind() ? record->kind()->textTag() : "";
     const std::string* words = *tag ? valueOf(*record, tag) : nullptr;
     if (!words || words->empty()) return fail("no text to erase");
-    record->set(tag, words->substr(0, words->size() - 1));
+    const std::string left = words->substr(0, words->size() - 1);
+    changeSelected().set(tag, left);
     return true;
 }

@@ -4,6 +4,7 @@
 #include "LevelGrammar.h"
 #include "LintMarks.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -46,11 +47,31 @@ std::string StatusLine::describe(const Editor& editor) {
 }
 
 std::string StatusLine::problemAtCursor(const Editor& editor, const std::vector<LintProblem>& problems) {
-    for (int item : editor.itemsAt(editor.cursorX(), editor.cursorY())) {
+    if (problems.empty()) return "";
+    const LevelDocument& doc = editor.document();
+    const int x = editor.cursorX(), y = editor.cursorY();
+    // From the problems to their records, not from every record to its
+    // shape: of the records under the cursor the last in the file that has a
+    // problem speaks, with its first one.
+    const std::vector<int> starts = doc.recordLines();
+    int speaker = -1;
+    const std::string* said = nullptr;
+    for (const LintProblem& problem : problems) {
+        const int record = static_cast<int>(std::upper_bound(starts.begin(), starts.end(), problem.line) - starts.begin()) - 1;
+        if (record <= speaker) continue;
+        if (editor.boxOf(record).contains(x, y)) {
+            speaker = record;
+            said = &problem.message;
+        }
+    }
+    if (said) return *said;
+    // Then the spawn and the exit, which stand on lines of their own.
+    for (int item : {Editor::SPAWN, Editor::EXIT}) {
+        if (!editor.boxOf(item).contains(x, y)) continue;
         int first, last;
-        LintMarks::linesOf(editor.document(), item, first, last);
+        LintMarks::linesOf(doc, item, first, last);
         for (const LintProblem& problem : problems)
-            if (first > 0 && problem.line >= first && problem.line <= last) return problem.message;
+            if (problem.line >= first && problem.line <= last) return problem.message;
     }
     return "";
 }

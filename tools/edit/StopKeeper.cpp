@@ -90,6 +90,14 @@ void StopKeeper::publish(bool unsaved, const std::string& text) {
     std::lock_guard<std::mutex> lock(guard);
     unsavedWork = unsaved;
     work = unsaved ? text : std::string();
+    workWriter = nullptr;
+}
+
+void StopKeeper::publish(bool unsaved, std::function<std::string()> writer) {
+    std::lock_guard<std::mutex> lock(guard);
+    unsavedWork = unsaved;
+    work.clear();
+    workWriter = unsaved ? std::move(writer) : nullptr;
 }
 
 void StopKeeper::setLevel(const std::string& path) {
@@ -107,10 +115,17 @@ void StopKeeper::watch() {
         if (++signals == 1) {
             bool unsaved;
             std::string text;
+            std::function<std::string()> writer;
             {
                 std::lock_guard<std::mutex> lock(guard);
                 unsaved = unsavedWork;
                 text = work;
+                writer = workWriter;
+            }
+            if (unsaved && writer) {
+                // Written now, between two changes.
+                std::lock_guard<std::mutex> still(workChanging);
+                text = writer();
             }
             keep(number, unsaved, text);
             std::lock_guard<std::mutex> lock(guard);

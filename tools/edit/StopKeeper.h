@@ -2,6 +2,7 @@
 #define STOP_KEEPER_H
 
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -26,6 +27,13 @@ public:
     void arm();
     /// The work a signal keeps from now on; unsaved false: nothing to keep.
     void publish(bool unsaved, const std::string& text);
+    /// The same, written by writer only when a signal comes (on the keeper's
+    /// thread, with changing() held): a big level is not written out for
+    /// every change.
+    void publish(bool unsaved, std::function<std::string()> writer);
+    /// Held by the editor while it changes the work, so that a writer reads
+    /// it whole.
+    std::mutex& changing() { return workChanging; }
     /// The file the work belongs to from now on (saved under a new name).
     void setLevel(const std::string& path);
     /// After the first signal: waits until the thread has dealt with it,
@@ -42,6 +50,8 @@ private:
     std::condition_variable done;
     bool unsavedWork = false;
     std::string work;
+    std::function<std::string()> workWriter;
+    std::mutex workChanging;
     bool firstHandled = false;
     bool keptAny = false;
     std::string keptText;

@@ -5,6 +5,8 @@
 #include "LineReader.h"
 #include "TagReaders.h"
 
+#include <algorithm>
+
 namespace {
 
 const ql::Vector EMPTY_SPAWN(5, 18);
@@ -150,6 +152,13 @@ LevelDocument LevelDocument::parse(const std::string& bytes) {
             keepSkipped(document.records, skippedOpen, text, end);
         }
     }
+    // Line ends that are all the document's own are not held per line: a
+    // big level holds a million of them.
+    for (LevelRecord& record : document.records) {
+        const bool usual = std::all_of(record.rawEnds.begin(), record.rawEnds.end(),
+                                       [&](const std::string& end) { return end == document.lineEnd; });
+        if (usual) std::vector<std::string>().swap(record.rawEnds);
+    }
     return document;
 }
 
@@ -180,23 +189,76 @@ LevelDocument LevelDocument::newLevel() {
     return parse(text);
 }
 
-std::vector<LevelDocument::HeldLine> LevelDocument::recordLines(const LevelRecord& record, Writing writing) {
-    std::vector<HeldLine> out;
-    if (!record.understood) {
-        for (size_t i = 0; i < record.rawLines.size(); ++i)
-            out.push_back({record.rawLines[i], i < record.rawEnds.size() ? record.rawEnds[i] : ""});
-        return out;
+namespace {
+
+// Writes lines straight into the file's bytes, each followed by its line
+// end; the last one's is taken back when the file does not end with one.
+struct LineWriter {
+    std::string& bytes;
+    const std::string& lineEnd;
+    size_t lastEnd = 0;
+
+    void line(const std::string& text, const std::string& end) {
+        bytes += text;
+        const std::string& written = end.empty() ? lineEnd : end;
+        bytes += written;
+        lastEnd = written.size();
     }
-    out.push_back({record.keyword, ""});
-    for (const LevelField& field : record.fields)
-        out.push_back({writing == AS_READ ? LevelRecord::lineOf(field) : field.tag + " " + field.value, ""});
-    out.push_back({record.endToken, ""});
-    // Lines as read keep their own line ends.
-    bool asRead = out.size() == record.rawLines.size() && record.rawEnds.size() == out.size();
-    for (size_t i = 0; asRead && i < out.size(); ++i) asRead = out[i].text == record.rawLines[i];
-    for (size_t i = 0; asRead && i < out.size(); ++i) out[i].end = record.rawEnds[i];
-    return out;
+};
+
+const std::string NO_END;
+
+// LevelRecord::lineOf without a copy: the line as read while it still reads
+// as the field (tagValue's reading), else the field written anew into scratch.
+const std::string& fieldLine(const LevelField& field, std::string& scratch) {
+    const std::string& line = field.line;
+    if (line.size() > field.tag.size() && line.compare(0, field.tag.size(), field.tag) == 0 &&
+        line.compare(field.tag.size() + 1, std::string::npos, field.value) == 0)
+        return line;
+    scratch = field.tag + " " + field.value;
+    return scratch;
 }
+
+// A record's lines. Lines as read keep their own line ends: written so
+// first, and again with the document's line ends when a line turns out changed.
+void writeRecord(LineWriter& out, const LevelRecord& record, LevelDocument::Writing writing) {
+    const std::vector<std::string>& raw = record.rawLines;
+    auto rawEnd = [&](size_t i) -> const std::string& {
+        return i < record.rawEnds.size() ? record.rawEnds[i] : NO_END;
+    };
+    if (!record.understood) {
+        for (size_t i = 0; i < raw.size(); ++i) out.line(raw[i], rawEnd(i));
+        return;
+    }
+    const size_t start = out.bytes.size();
+    const size_t count = record.fields.size() + 2;
+    const bool maybeAsRead = raw.size() == count && (record.rawEnds.empty() || record.rawEnds.size() == count);
+    for (int pass = maybeAsRead ? 0 : 1; pass < 2; ++pass) {
+        out.bytes.resize(start);
+        const bool keepEnds = pass == 0;
+        size_t i = 0;
+        auto put = [&](const std::string& text) -> bool {
+            if (keepEnds && text != raw[i]) return false;
+            out.line(text, keepEnds ? rawEnd(i) : NO_END);
+            ++i;
+            return true;
+        };
+        bool whole = put(record.keyword);
+        std::string scratch;
+        for (size_t f = 0; whole && f < record.fields.size(); ++f) {
+            const LevelField& field = record.fields[f];
+            if (writing == LevelDocument::AS_READ) {
+                whole = put(fieldLine(field, scratch));
+            } else {
+                scratch = field.tag + " " + field.value;
+                whole = put(scratch);
+            }
+        }
+        if (whole && put(record.endToken)) return;
+    }
+}
+
+} // namespace
 
 std::vector<LevelDocument::HeldLine> LevelDocument::lines(Writing writing) const {
     std::vector<HeldLine> out;
@@ -216,18 +278,21 @@ std::vector<LevelDocument::HeldLine> LevelDocument::lines(Writing writing) const
                                    : std::string(LevelGrammar::FIN.tag) + " " + LevelRecord::vectorText(exit),
                            finLine.end});
     }
-    for (const LevelRecord& record : records)
-        for (const HeldLine& line : recordLines(record, writing)) out.push_back(line);
     return out;
 }
 
-std::string LevelDocument::text(Writing writing) const {
-    const std::vector<HeldLine> all = lines(writing);
+std::string LevelDocument::text(Writing writing, bool endLastLine, size_t recordCount) const {
     std::string bytes;
-    for (size_t i = 0; i < all.size(); ++i) {
-        bytes += all[i].text;
-        if (i + 1 < all.size() || finalLineEnd) bytes += all[i].end.empty() ? lineEnd : all[i].end;
-    }
+    const size_t count = std::min(recordCount, records.size());
+    // About what the records take as read: one allocation for a big level.
+    size_t size = 0;
+    for (size_t r = 0; r < count; ++r)
+        for (const std::string& line : records[r].rawLines) size += line.size() + 2;
+    bytes.reserve(size + 4096);
+    LineWriter out{bytes, lineEnd};
+    for (const HeldLine& line : lines(writing)) out.line(line.text, line.end);
+    for (size_t r = 0; r < count; ++r) writeRecord(out, records[r], writing);
+    if (!endLastLine) bytes.resize(bytes.size() - out.lastEnd);
     return bytes;
 }
 
@@ -261,20 +326,20 @@ int LevelDocument::recordAtLine(int line) const {
     return -1;
 }
 
-std::vector<int> LevelDocument::recordLines() const {
-    std::vector<int> starts;
-    starts.reserve(records.size());
-    int line = linesBeforeRecords() + 1;
-    for (const LevelRecord& record : records) {
-        starts.push_back(line);
-        line += lineCount(record);
-    }
-    return starts;
-}
-
 int LevelDocument::lineOfRecord(int index) const {
     if (index < 0 || index >= static_cast<int>(records.size())) return 0;
     int line = linesBeforeRecords() + 1;
     for (int r = 0; r < index; ++r) line += lineCount(records[static_cast<size_t>(r)]);
     return line;
+}
+
+std::vector<int> LevelDocument::recordLines() const {
+    std::vector<int> first;
+    first.reserve(records.size());
+    int line = linesBeforeRecords() + 1;
+    for (const LevelRecord& record : records) {
+        first.push_back(line);
+        line += lineCount(record);
+    }
+    return first;
 }

@@ -4,6 +4,7 @@
 #include "LevelRecord.h"
 #include "Vector.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -46,7 +47,11 @@ public:
     static LevelDocument newLevel();
 
     /// The file's bytes in the loader's format (the header as held).
-    std::string text(Writing writing = AS_READ) const;
+    std::string text(Writing writing = AS_READ) const { return text(writing, finalLineEnd); }
+    /// The same, its last line ended or not as asked, and only the first
+    /// recordCount records written (the file's beginning, which the loader
+    /// reads as it reads the whole file's).
+    std::string text(Writing writing, bool endLastLine, size_t recordCount = SIZE_MAX) const;
     /// Index of the record whose lines in text() hold this line (from 1);
     /// -1 for the header, "eol", spawn, fin or past the end.
     int recordAtLine(int line) const;
@@ -68,12 +73,12 @@ private:
     bool spawnRead = false, finRead = false;
     ql::Vector spawnAsRead, exitAsRead;
 
+    /// The lines before the records: the header, "eol", spawn and fin.
     std::vector<HeldLine> lines(Writing writing) const;
     bool finNeeded() const;
     bool spawnNeeded() const;
     int linesBeforeRecords() const;
     static int lineCount(const LevelRecord& record);
-    static std::vector<HeldLine> recordLines(const LevelRecord& record, Writing writing);
 };
 
 #endif

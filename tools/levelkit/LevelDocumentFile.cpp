@@ -14,9 +14,7 @@ bool LevelDocumentFile::load(const std::string& path, LevelDocument& document, s
 
 bool LevelDocumentFile::render(const LevelDocument& document, Session& session, std::string& bytes,
                                std::string& error) {
-    LevelDocument ended = document;
-    ended.finalLineEnd = false;
-    bytes = ended.text();
+    bytes = document.text(LevelDocument::AS_READ, false);
     size_t bodyStart;
     int headerLines;
     // Nothing the loader would read: no picture to draw, the bytes are kept.

@@ -36,6 +36,7 @@ struct LevelRecord : FieldValues {
     /// included), and each one's line end as it stood in the file ("\n",
     /// "\r\n", or "" for a last line without one).
     std::vector<std::string> rawLines;
+    /// Empty when every line ends with the document's line end.
     std::vector<std::string> rawEnds;
     /// Why it is not understood, for the editor's status line.
     std::string note;
