@@ -77,9 +77,9 @@ TEST_F(EditorFixture, UndoStepsHoldOnlyWhatTheyChangedAndWalkBackEveryState) {
             ASSERT_TRUE(editor.apply(act(E::UNDO)));
             const Step& undone = steps[static_cast<size_t>(i)];
             ASSERT_EQ(editor.document().text(), states[static_cast<size_t>(i)]) << "undo of " << undone.what;
-            if (undone.selectedAfterUndo)
-                EXPECT_EQ(editor.selectedItems().size(), undone.selectedAfterUndo)
-                    << "undo of " << undone.what;
+            if (undone.selectedAfterUndo) {
+                EXPECT_EQ(editor.selectedItems().size(), undone.selectedAfterUndo) << "undo of " << undone.what;
+            }
             EXPECT_EQ(editor.revision(), revisions[static_cast<size_t>(i)]);
         }
         EXPECT_FALSE(editor.modified());
