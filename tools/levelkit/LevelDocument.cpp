@@ -153,11 +153,15 @@ LevelDocument LevelDocument::parse(const std::string& bytes) {
         }
     }
     // Line ends that are all the document's own are not held per line: a
-    // big level holds a million of them.
+    // big level holds a million of them. Nor are an understood record's
+    // lines then: they are its keyword, its fields' lines as read and its
+    // end token, which is what it writes.
     for (LevelRecord& record : document.records) {
         const bool usual = std::all_of(record.rawEnds.begin(), record.rawEnds.end(),
                                        [&](const std::string& end) { return end == document.lineEnd; });
-        if (usual) std::vector<std::string>().swap(record.rawEnds);
+        if (!usual) continue;
+        std::vector<std::string>().swap(record.rawEnds);
+        if (record.understood) std::vector<std::string>().swap(record.rawLines);
     }
     return document;
 }
@@ -286,8 +290,13 @@ std::string LevelDocument::text(Writing writing, bool endLastLine, size_t record
     const size_t count = std::min(recordCount, records.size());
     // About what the records take as read: one allocation for a big level.
     size_t size = 0;
-    for (size_t r = 0; r < count; ++r)
-        for (const std::string& line : records[r].rawLines) size += line.size() + 2;
+    for (size_t r = 0; r < count; ++r) {
+        const LevelRecord& record = records[r];
+        for (const std::string& line : record.rawLines) size += line.size() + 2;
+        if (!record.rawLines.empty()) continue;
+        size += record.keyword.size() + record.endToken.size() + 4;
+        for (const LevelField& field : record.fields) size += field.line.size() + 2;
+    }
     bytes.reserve(size + 4096);
     LineWriter out{bytes, lineEnd};
     for (const HeldLine& line : lines(writing)) out.line(line.text, line.end);

@@ -34,7 +34,9 @@ struct LevelRecord : FieldValues {
     bool understood = true;
     /// The record's lines as the loader read them (keyword and end line
     /// included), and each one's line end as it stood in the file ("\n",
-    /// "\r\n", or "" for a last line without one).
+    /// "\r\n", or "" for a last line without one). Both empty for an
+    /// understood record whose line ends are all the document's: its
+    /// keyword, fields and end token write those lines again.
     std::vector<std::string> rawLines;
     /// Empty when every line ends with the document's line end.
     std::vector<std::string> rawEnds;
