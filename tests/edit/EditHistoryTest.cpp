@@ -1,6 +1,8 @@
+#include "EditHistory.h"
 #include "EditorFixture.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -157,6 +159,27 @@ TEST_F(EditorFixture, AReplacedDocumentIsOneStepHeaderAndAll) {
     ASSERT_TRUE(editor.apply(act(E::REDO)));
     EXPECT_EQ(editor.document().text(), other.text());
     EXPECT_FALSE(editor.canRedo());
+}
+
+} // namespace
+
+namespace {
+
+// A step that changed a record and then erased records before it: whether it
+// changed anything is answered without comparing past the shifted end (the
+// touched record's place no longer exists).
+TEST(EditHistory, AStepThatErasedAfterATouchIsAChangeAndReadsNothingPastTheEnd) {
+    LevelDocument document = LevelDocument::parse(LevelDocument::empty().text() +
+                                                  "\ncube\ncpos 1,1\neoc\ncube\ncpos 2,2\neoc\ncube\ncpos 3,3\neoc");
+    ASSERT_EQ(document.records.size(), 3u);
+    EditHistory history;
+    history.open(document, -1, {}, 1, true);
+    history.touch(document, 2).set("cpos", "4,4");
+    history.erase(document, std::vector<int>{0, 1});
+    long long revision = 2;
+    EXPECT_TRUE(history.close(document, revision));
+    EXPECT_EQ(revision, 2);
+    ASSERT_EQ(document.records.size(), 1u);
 }
 
 } // namespace

@@ -71,7 +71,8 @@ TEST(NewRecord, EveryKindsStartingAmountIsInTheRangeTheShippedLevelsUse) {
         const auto seen = used.find(kind.amountTag);
         if (seen == used.end()) continue;
         SCOPED_TRACE(std::string(kind.keyword) + " " + kind.amountTag);
-        const std::string* text = LevelRecord::make(kind.keyword).value(kind.amountTag);
+        const LevelRecord made = LevelRecord::make(kind.keyword);
+        const std::string* text = made.value(kind.amountTag);
         ASSERT_NE(text, nullptr);
         const double initial = std::fabs(std::stod(*text));
         EXPECT_GE(initial, *std::min_element(seen->second.begin(), seen->second.end()));

@@ -112,10 +112,14 @@ bool EditHistory::lastChangedNothing(const LevelDocument& document) const {
     if (step.whole) return false;
     if (!(step.spawn == document.spawn) || !(step.exit == document.exit)) return false;
     // Patches at different places, none adding or removing: each is compared
-    // with what stands there now. Anything else counts as a change.
+    // with what stands there now. Anything else counts as a change (and is
+    // seen before any comparison: after an erase the places have shifted).
+    for (const Patch& patch : step.patches)
+        if (patch.structural() ||
+            static_cast<size_t>(patch.at) + static_cast<size_t>(patch.count) > document.records.size())
+            return false;
     for (size_t i = 0; i < step.patches.size(); ++i) {
         const Patch& patch = step.patches[i];
-        if (patch.structural()) return false;
         for (size_t j = 0; j < i; ++j)
             if (step.patches[j].at == patch.at) return false;
         for (int k = 0; k < patch.count; ++k)
